@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DEMOWINDOW_H
+#define DEMOWINDOW_H
+
+#include <QWidget>
+
+class Dotquad;
+class QLabel;
+class QLineEdit;
+
+// A host of one address editor, with a button for each of its operations.
+class DemoWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DemoWindow(QWidget *parent = nullptr);
+
+    Dotquad *editor() const { return address; }
+
+private:
+    Dotquad *address;
+    QLabel *lastChange;
+    QLabel *lastGet;
+    QLineEdit *input;
+};
+
+#endif // DEMOWINDOW_H

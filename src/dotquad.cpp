@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "dotquad.h"
+#include "dotquadpart.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegExp>
+#include <QStringList>
+
+namespace {
+
+QString dottedText(DotquadPart *const (&fields)[4])
+{
+    // One multi-argument substitution: successive arg() calls would also replace a "%2" that
+    // an earlier octet brought in.
+    return QStringLiteral("%1.%2.%3.%4")
+            .arg(fields[0]->text(), fields[1]->text(), fields[2]->text(), fields[3]->text());
+}
+
+// Four groups of 0 to 255, leading zeros allowed; \d is any Unicode decimal digit.
+bool isDottedAddress(const QString &text)
+{
+    const QRegExp address(
+            QStringLiteral("((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"),
+            Qt::CaseSensitive, QRegExp::RegExp);
+    return address.exactMatch(text);
+}
+
+} // namespace
+
+Dotquad::Dotquad(QWidget *parent)
+    : QLineEdit(parent)
+{
+    initDotquad();
+}
+
+Dotquad::~Dotquad() = default;
+
+void Dotquad::initDotquad()
+{
+    setReadOnly(true);
+    initPartLineEdit();
+    initLayout();
+}
+
+void Dotquad::initPartLineEdit()
+{
+    for (DotquadPart *&field : partLineEdits)
+        field = new DotquadPart(this);
+    for (QLabel *&label : dotLabels) {
+        label = new QLabel(this);
+        label->setText(QStringLiteral("."));
+        label->setAlignment(Qt::AlignCenter);
+    }
+
+    for (int i = 0; i < 3; ++i)
+        QWidget::setTabOrder(partLineEdits[i], partLineEdits[i + 1]);
+    // The frame itself is no stop for Tab, a click or the host's setFocus(): all lead to field 0.
+    setFocusProxy(partLineEdits[0]);
+
+    for (int i = 0; i < 3; ++i)
+        partLineEdits[i]->setNextLineEdit(partLineEdits[i + 1]);
+    for (int i = 1; i < 4; ++i)
+        partLineEdits[i]->setPrevLineEdit(partLineEdits[i - 1]);
+
+    for (DotquadPart *field : partLineEdits)
+        connect(field, SIGNAL(textChanged(QString)), this, SLOT(slot_text_Changed(QString)));
+}
+
+void Dotquad::initLayout()
+{
+    setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    // An address reads left to right in every language: in a right-to-left application the
+    // layout would otherwise put the first octet on the right.
+    setLayoutDirection(Qt::LeftToRight);
+
+    auto *layout = new QHBoxLayout(this);
+    for (int i = 0; i < 3; ++i) {
+        layout->addWidget(partLineEdits[i]);
+        layout->addWidget(dotLabels[i]);
+    }
+    layout->addWidget(partLineEdits[3]);
+    layout->setSpacing(0);
+    layout->setContentsMargins(1, 1, 2, 1);
+    setLayout(layout);
+}
+
+void Dotquad::slot_text_Changed(const QString &text)
+{
+    Q_UNUSED(text) // the other fields matter too: read them all
+    Q_EMIT sigTextChanged(dottedText(partLineEdits));
+}
+
+QString Dotquad::getTextFromLineEdit()
+{
+    for (DotquadPart *field : partLineEdits) {
+        if (field->text().isEmpty())
+            return QStringLiteral("Error");
+    }
+    return dottedText(partLineEdits);
+}
+
+void Dotquad::setTextToLineEdit(const QString &text)
+{
+    if (!isDottedAddress(text))
+        return;
+    const QStringList octets = text.split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        partLineEdits[i]->setText(octets.at(i));
+}
+
+void Dotquad::clearTextInLineEdit()
+{
+    for (DotquadPart *field : partLineEdits)
+        field->clear();
+}
+
+void Dotquad::setCurrentFocus()
+{
+    partLineEdits[0]->setFocus(Qt::OtherFocusReason);
+    partLineEdits[0]->selectAll();
+}
+
+void Dotquad::setStyleSheetInLineEdit(const QString &styleSheet)
+{
+    for (DotquadPart *field : partLineEdits)
+        field->setStyleSheet(styleSheet);
+}

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "dotquadpart.h"
+#include "octetvalidator.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The value of a three-character entry, read in whatever script its digits are written;
+// -1 when the entry holds a sign, which keeps it within range.
+int threeDigitValue(const QString &entry)
+{
+    int value = 0;
+    for (const QChar c : entry) {
+        if (!c.isDigit())
+            return -1;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+} // namespace
+
+DotquadPart::DotquadPart(QWidget *parent)
+    : QLineEdit(parent)
+{
+    initDotquadPart();
+}
+
+void DotquadPart::initDotquadPart()
+{
+    prevLineEdit = nullptr;
+    nextLineEdit = nullptr;
+    setMaxLength(3);
+    setFrame(false);
+    setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+    setAlignment(Qt::AlignCenter);
+    setValidator(new OctetValidator(this));
+    connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
+}
+
+void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
+{
+    prevLineEdit = lineEdit;
+}
+
+void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
+{
+    nextLineEdit = lineEdit;
+}
+
+void DotquadPart::focusInEvent(QFocusEvent *event)
+{
+    selectAll();
+    QLineEdit::focusInEvent(event);
+}
+
+void DotquadPart::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Period:
+        if (nextLineEdit && !text().isEmpty() && !hasSelectedText())
+            moveToNext();
+        break;
+    case Qt::Key_Backspace:
+        if (prevLineEdit && text().isEmpty())
+            moveToPrev();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        if (prevLineEdit)
+            moveToPrev();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        if (nextLineEdit)
+            moveToNext();
+        break;
+    default:
+        break;
+    }
+
+    handlingKey = true;
+    QLineEdit::keyPressEvent(event);
+    handlingKey = false;
+
+    if (!pendingEntry.isNull()) {
+        const QString entry = pendingEntry;
+        pendingEntry.clear();
+        // May delete this field (the host can do anything while the warning is open):
+        // nothing may touch it afterwards.
+        completeEntry(entry);
+    }
+}
+
+void DotquadPart::slot_text_Edited(const QString &text)
+{
+    if (text.length() != 3)
+        return;
+    // The warning runs an event loop in which the host may delete the editor. Opened from
+    // here, it would return into QLineEdit's edit handling on a deleted field, so the entry is
+    // completed once that handling is over: at the end of keyPressEvent for a key, on the next
+    // turn of the event loop for an input method, a drop or a context-menu paste.
+    if (handlingKey)
+        pendingEntry = text;
+    else
+        QTimer::singleShot(0, this, [this, text] { completeEntry(text); });
+}
+
+void DotquadPart::completeEntry(const QString &entry)
+{
+    if (text() != entry)
+        return; // edited again before this entry's turn came
+    const int value = threeDigitValue(entry);
+    if (value > 255) {
+        QPointer<DotquadPart> alive(this);
+        warnOutOfRange(value);
+        if (!alive)
+            return;
+        // The host may have set or cleared the address while the box was open; keep its text.
+        if (text() == entry)
+            setText(QStringLiteral("255"));
+    }
+    if (nextLineEdit)
+        moveToNext();
+}
+
+void DotquadPart::warnOutOfRange(int value)
+{
+    // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
+    // is open, this field deletes the box as its child, which a box on the stack cannot survive.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"),
+                                //: %1 is the refused octet value, such as 256
+                                tr("%1 is not valid. Please specify a value between 0 and 255.")
+                                        .arg(value),
+                                QMessageBox::Ok, this);
+    box->setDefaultButton(QMessageBox::Ok);
+    QPointer<QMessageBox> guard(box);
+    box->exec();
+    delete guard.data();
+}
+
+void DotquadPart::moveToPrev()
+{
+    prevLineEdit->setFocus(Qt::OtherFocusReason);
+    prevLineEdit->setCursorPosition(prevLineEdit->text().length());
+}
+
+void DotquadPart::moveToNext()
+{
+    nextLineEdit->setFocus(Qt::OtherFocusReason);
+    nextLineEdit->selectAll();
+}

@@ -1,0 +1,313 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The assembled editor as a host sees it: its children, the change signal, focus and tab
+// order, direction, and the text operations.
+
+#include "dotquadtest.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+
+class tst_Dotquad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void assembly();
+    void metaObject();
+    void typingReportsEveryChange();
+    void refusalReportsTheCorrection();
+    void tabOrder();
+    void frameIsNoFocusStop();
+    void readsLeftToRight_data();
+    void readsLeftToRight();
+
+    void getter_data();
+    void getter();
+    void setter_data();
+    void setter();
+    void setterAndClearReportEachField();
+    void hostCallsLeaveFocusAlone();
+    void setCurrentFocus();
+    void setStyleSheetInLineEdit();
+};
+
+void tst_Dotquad::cleanup()
+{
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Dotquad::assembly()
+{
+    Dotquad editor;
+    QVERIFY(editor.isReadOnly());
+    QVERIFY(editor.text().isEmpty());
+    QCOMPARE(editor.styleSheet(), QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+
+    const QList<QLineEdit *> fields = fieldsOf(&editor);
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(textsOf(fields), QStringList({"", "", "", ""}));
+    const auto labels = editor.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 3);
+
+    auto *layout = qobject_cast<QHBoxLayout *>(editor.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QWidget *expected = i % 2 ? static_cast<QWidget *>(labels.at(i / 2)) : fields.at(i / 2);
+        QCOMPARE(layout->itemAt(i)->widget(), expected);
+        QCOMPARE(layout->stretch(i), 0);
+    }
+    for (const QLabel *label : labels) {
+        QCOMPARE(label->text(), QStringLiteral("."));
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+    }
+    QCOMPARE(layout->spacing(), 0);
+    QCOMPARE(layout->contentsMargins(), QMargins(1, 1, 2, 1));
+}
+
+void tst_Dotquad::metaObject()
+{
+    const QMetaObject *meta = &Dotquad::staticMetaObject;
+    QCOMPARE(meta->className(), "Dotquad");
+    QCOMPARE(meta->superClass(), &QLineEdit::staticMetaObject);
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
+    const QMetaMethod signal = meta->method(meta->methodOffset());
+    QCOMPARE(signal.methodSignature(), QByteArray("sigTextChanged(QString)"));
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 1);
+    QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
+    QCOMPARE(slot.methodType(), QMetaMethod::Slot);
+    QCOMPARE(slot.access(), QMetaMethod::Private);
+    QCOMPARE(meta->propertyCount(), meta->propertyOffset());
+    QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
+    QCOMPARE(meta->classInfoCount(), meta->classInfoOffset());
+    QCOMPARE(meta->constructorCount(), 0);
+}
+
+// Typing through all four fields exercises every field's connection to the editor.
+void tst_Dotquad::typingReportsEveryChange()
+{
+    HostWindow w;
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+    QVERIFY(spy.isValid());
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("10.0.0.1"));
+
+    const QStringList expected{"1...", "10...", "10.0..", "10.0.0.", "10.0.0.1"};
+    QCOMPARE(spy.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
+    QVERIFY(w.editor->text().isEmpty());
+}
+
+void tst_Dotquad::refusalReportsTheCorrection()
+{
+    HostWindow w;
+    WarningCloser closer(&w);
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("256"));
+
+    QCOMPARE(closer.seen.size(), 1);
+    const QStringList expected{"2...", "25...", "256...", "255..."};
+    QCOMPARE(spy.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(1));
+}
+
+void tst_Dotquad::tabOrder()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    for (int i = 1; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.fields.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.after);
+}
+
+// The read-only frame shows nothing to edit: Tab, Backtab and the host's setFocus() skip it.
+void tst_Dotquad::frameIsNoFocusStop()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
+    QTest::keyClick(w.fields.at(0), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.before);
+    w.editor->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
+}
+
+void tst_Dotquad::readsLeftToRight_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("application right to left before the editor is made") << "before";
+    QTest::newRow("application right to left afterwards") << "after";
+    QTest::newRow("host window right to left") << "window";
+}
+
+void tst_Dotquad::readsLeftToRight()
+{
+    QFETCH(QString, where);
+    if (where == QLatin1String("before"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    HostWindow w;
+    if (where == QLatin1String("after"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (where == QLatin1String("window"))
+        w.setLayoutDirection(Qt::RightToLeft);
+    setTexts(w.fields, {"10", "0", "0", "1"});
+    QVERIFY(w.showAndFocus(1));
+    QVERIFY(w.isRightToLeft());
+
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(w.fields.at(i)->geometry().right() < w.fields.at(i + 1)->geometry().left());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+    QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+}
+
+void tst_Dotquad::getter_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << "Error";
+    QTest::newRow("last empty") << QStringList{"10", "0", "0", ""} << "Error";
+    QTest::newRow("first empty") << QStringList{"", "0", "0", "1"} << "Error";
+    QTest::newRow("middle empty") << QStringList{"10", "", "0", "1"} << "Error";
+    QTest::newRow("complete") << QStringList{"10", "0", "0", "1"} << "10.0.0.1";
+    QTest::newRow("as the fields hold it") << QStringList{"-1", "+2", "003", "999"} << "-1.+2.003.999";
+    // clang-format on
+}
+
+void tst_Dotquad::getter()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, expected);
+    Dotquad editor;
+    setTexts(fieldsOf(&editor), texts);
+    QCOMPARE(editor.getTextFromLineEdit(), expected);
+}
+
+void tst_Dotquad::setter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    // clang-format off
+    QTest::newRow("plain") << "192.168.1.20" << true;
+    QTest::newRow("leading zeros kept") << "001.02.3.004" << true;
+    QTest::newRow("lowest") << "0.0.0.0" << true;
+    QTest::newRow("highest") << "255.255.255.255" << true;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٩.١٦.١.٢٠") << true;
+    QTest::newRow("full-width digits") << QString::fromUtf8("１.２.３.４") << true;
+    QTest::newRow("ASCII 1 before two Devanagari digits") << QString::fromUtf8("1९९.0.0.1") << true;
+    QTest::newRow("three Arabic-Indic digits") << QString::fromUtf8("١٩٢.1.1.1") << false;
+    QTest::newRow("256") << "256.1.1.1" << false;
+    QTest::newRow("300 last") << "1.1.1.300" << false;
+    QTest::newRow("three groups") << "1.2.3" << false;
+    QTest::newRow("five groups") << "1.2.3.4.5" << false;
+    QTest::newRow("empty group") << "1..3.4" << false;
+    QTest::newRow("trailing dot") << "1.2.3.4." << false;
+    QTest::newRow("blank before") << " 1.2.3.4" << false;
+    QTest::newRow("blank after") << "1.2.3.4 " << false;
+    QTest::newRow("newline after") << "1.2.3.4\n" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("sign") << "1.2.3.-4" << false;
+    QTest::newRow("plus") << "+1.2.3.4" << false;
+    QTest::newRow("commas") << "1,2,3,4" << false;
+    QTest::newRow("four digits") << "0001.2.3.4" << false;
+    QTest::newRow("hex") << "0x1.2.3.4" << false;
+    QTest::newRow("NUL inside") << QString::fromLatin1("1.2\0.3.4", 8) << false;
+    QTest::newRow("superscript digit") << QString::fromUtf8("1.2.3.²") << false;
+    // clang-format on
+}
+
+void tst_Dotquad::setter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+
+    Dotquad editor;
+    const QList<QLineEdit *> fields = fieldsOf(&editor);
+    editor.setTextToLineEdit(QStringLiteral("9.8.7.6"));
+    QSignalSpy spy(&editor, &Dotquad::sigTextChanged);
+    editor.setTextToLineEdit(text);
+
+    if (accepted) {
+        QCOMPARE(textsOf(fields), text.split(QLatin1Char('.')));
+        QCOMPARE(editor.getTextFromLineEdit(), text);
+    } else {
+        QCOMPARE(textsOf(fields), QStringList({"9", "8", "7", "6"}));
+        QCOMPARE(spy.size(), 0);
+    }
+    QVERIFY(editor.text().isEmpty());
+}
+
+void tst_Dotquad::setterAndClearReportEachField()
+{
+    Dotquad editor;
+    QSignalSpy spy(&editor, &Dotquad::sigTextChanged);
+    editor.setTextToLineEdit(QStringLiteral("10.0.0.1"));
+    editor.clearTextInLineEdit();
+    QCOMPARE(editor.getTextFromLineEdit(), QStringLiteral("Error"));
+
+    const QStringList expected{"10...", "10.0..", "10.0.0.", "10.0.0.1",
+                               ".0.0.1", "..0.1", "...1", "..."};
+    QCOMPARE(spy.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
+}
+
+void tst_Dotquad::hostCallsLeaveFocusAlone()
+{
+    HostWindow w;
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(2));
+    w.editor->setTextToLineEdit(QStringLiteral("255.255.255.255"));
+    w.editor->clearTextInLineEdit();
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.100.200"));
+    w.editor->setStyleSheetInLineEdit(QStringLiteral("QLineEdit{color:red}"));
+    QTest::qWait(50);
+    QCOMPARE(closer.seen.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
+    QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("192.168.100.200"));
+}
+
+void tst_Dotquad::setCurrentFocus()
+{
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    QVERIFY(w.showAndFocus(2));
+    w.after->setFocus();
+    w.editor->setCurrentFocus();
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
+    QCOMPARE(w.fields.at(0)->selectedText(), QStringLiteral("192"));
+}
+
+void tst_Dotquad::setStyleSheetInLineEdit()
+{
+    Dotquad editor;
+    const QString sheet = QStringLiteral("QLineEdit{background:yellow}");
+    editor.setStyleSheetInLineEdit(sheet);
+    for (const QLineEdit *field : fieldsOf(&editor))
+        QCOMPARE(field->styleSheet(), sheet);
+    QCOMPARE(editor.styleSheet(), QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    for (const QLabel *label : editor.findChildren<QLabel *>())
+        QVERIFY(label->styleSheet().isEmpty());
+}
+
+QTEST_MAIN(tst_Dotquad)
+#include "tst_dotquad.moc"
