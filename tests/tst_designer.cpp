@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The Designer plugin as Designer and QUiLoader load it.
+
+#include "dotquadtest.h"
+
+#include <QBuffer>
+#include <QPluginLoader>
+#include <QUiLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+class tst_Designer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pluginDescribesTheWidget();
+    void uiLoaderCreatesWorkingEditor();
+    void uiLoaderLoadsForm();
+};
+
+void tst_Designer::pluginDescribesTheWidget()
+{
+    QPluginLoader loader(QStringLiteral(DOTQUAD_PLUGIN_FILE));
+    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+    auto *plugin = qobject_cast<QDesignerCustomWidgetInterface *>(loader.instance());
+    QVERIFY(plugin);
+    QCOMPARE(plugin->name(), QStringLiteral("Dotquad"));
+    QCOMPARE(plugin->group(), QStringLiteral("Input Widgets"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("dotquad.h"));
+    QVERIFY(!plugin->isContainer());
+    QVERIFY(!plugin->toolTip().isEmpty());
+    QVERIFY(!plugin->icon().isNull());
+    QVERIFY(plugin->domXml().contains(QLatin1String("<widget class=\"Dotquad\"")));
+
+    QWidget parent;
+    QWidget *created = plugin->createWidget(&parent);
+    QVERIFY(qobject_cast<Dotquad *>(created));
+    QCOMPARE(created->parentWidget(), &parent);
+}
+
+void tst_Designer::uiLoaderCreatesWorkingEditor()
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
+    QVERIFY(loader.availableWidgets().contains(QStringLiteral("Dotquad")));
+
+    QWidget window;
+    auto *editor = qobject_cast<Dotquad *>(loader.createWidget(QStringLiteral("Dotquad"), &window));
+    QVERIFY(editor);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setCurrentFocus();
+    typeKeys(QStringLiteral("10.0.0.1"));
+    QCOMPARE(editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+}
+
+void tst_Designer::uiLoaderLoadsForm()
+{
+    QFile file(QStringLiteral(DOTQUAD_FORM_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
+    QScopedPointer<QWidget> form(loader.load(&file));
+    QVERIFY(form);
+    auto *gateway = form->findChild<Dotquad *>(QStringLiteral("gateway"));
+    QVERIFY(gateway);
+    gateway->setTextToLineEdit(QStringLiteral("192.168.1.254"));
+    QCOMPARE(gateway->getTextFromLineEdit(), QStringLiteral("192.168.1.254"));
+}
+
+QTEST_MAIN(tst_Designer)
+#include "tst_designer.moc"

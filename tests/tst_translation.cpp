@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The warning in the shipped catalogues, loaded by the host as a host does.
+
+#include "dotquadtest.h"
+
+#include <QTranslator>
+
+class tst_Translation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void warning_data();
+    void warning();
+};
+
+void tst_Translation::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Translation::warning_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("German") << "de" << "Fehler"
+        << "256 ist ungültig. Bitte geben Sie einen Wert zwischen 0 und 255 an.";
+    QTest::newRow("Spanish") << "es" << "Error" << "256 no es válido. Especifique un valor entre 0 y 255.";
+    QTest::newRow("French") << "fr" << "Erreur"
+        << QString::fromUtf8("256 n’est pas valide. Veuillez indiquer une valeur comprise entre 0 et 255.");
+    QTest::newRow("Italian") << "it" << "Errore" << "256 non è valido. Specificare un valore compreso tra 0 e 255.";
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("エラー")
+        << QString::fromUtf8("256 は無効です。0 から 255 までの値を指定してください。");
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Erro" << "256 não é válido. Especifique um valor entre 0 e 255.";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Ошибка")
+        << QString::fromUtf8("Значение 256 недопустимо. Укажите значение от 0 до 255.");
+    QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("错误")
+        << QString::fromUtf8("256 无效。请指定一个介于 0 和 255 之间的值。");
+    // clang-format on
+}
+
+void tst_Translation::warning()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_") + language, QStringLiteral(DOTQUAD_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    HostWindow w;
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("256"));
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen.at(0).title, title);
+    QCOMPARE(closer.seen.at(0).text, text);
+    // The getter's result is a fixed text for hosts to compare against.
+    w.editor->clearTextInLineEdit();
+    QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("Error"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(tst_Translation)
+#include "tst_translation.moc"
