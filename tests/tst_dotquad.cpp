@@ -4,6 +4,7 @@
 // The assembled editor as a host sees it: its children, the change signal, focus and tab
 // order, direction, and the text operations.
 
+#include "addressrule.h"
 #include "dotquadtest.h"
 
 #include <QHBoxLayout>
@@ -258,30 +259,17 @@ void tst_Dotquad::setter()
     QVERIFY(editor.text().isEmpty());
 }
 
-// The decimal digits of the Basic Multilingual Plane (Unicode 15, general category Nd), written
-// out by hand: each setter accepts exactly these as \d, whatever Qt's own tables are.
+// Every build accepts exactly the decimal digits of the Basic Multilingual Plane as digits,
+// whatever Qt's own tables are: outside it, a digit is two UTF-16 units, neither a digit.
 void tst_Dotquad::setterDigitsOfEveryScript()
 {
-    const char16_t zeros[] = {0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6,
-                              0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0,
-                              0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80,
-                              0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900,
-                              0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
-    const auto isDigit = [&zeros](char16_t c) {
-        for (const char16_t zero : zeros) {
-            if (c >= zero && c <= zero + 9)
-                return true;
-        }
-        return false;
-    };
-
     Dotquad editor;
     for (int c = 0; c <= 0xFFFF; ++c) {
         editor.clearTextInLineEdit();
         const QString text = QStringLiteral("1.2.3.") + QChar(c);
         editor.setTextToLineEdit(text);
         const bool accepted = editor.getTextFromLineEdit() == text;
-        if (accepted != isDigit(char16_t(c)))
+        if (accepted != isDecimalDigit(char16_t(c)))
             QFAIL(qPrintable(QStringLiteral("U+%1 %2").arg(c, 4, 16, QLatin1Char('0'))
                                      .arg(accepted ? "accepted" : "refused")));
     }
