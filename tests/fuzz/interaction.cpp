@@ -1,0 +1,466 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// Drives a shown editor with seeded random events, as a careless person and a busy host
+// would, and checks the editor's invariants after every event.
+//
+//   dotquad-fuzz [--events N] [--seed S]
+//
+// A violation prints the seed and the prefix of events that reproduces it, and exits 1.
+
+#include "addressrule.h"
+#include "dotquadtest.h"
+
+#include <QClipboard>
+#include <QCommandLineParser>
+#include <QInputMethodEvent>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *name;
+};
+
+const Key navigationKeys[] = {
+        {Qt::Key_Left, Qt::NoModifier, "Left"},       {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Up, Qt::NoModifier, "Up"},           {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},       {Qt::Key_End, Qt::NoModifier, "End"}};
+
+const Key shortcutKeys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},          {Qt::Key_Backtab, Qt::ShiftModifier, "Backtab"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"}};
+
+const Qt::KeyboardModifiers modifierChoices[] = {
+        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+        Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier};
+
+// What a person types: ASCII digits most, then marks, letters, other scripts' digits, and
+// the group separators, signs and marks of the locales under test.
+const char16_t typedChars[] = {
+        u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0', u'1', u'2', u'5',
+        u'.', u'.', u',', u'-', u'+', u' ', u'a', u'x', u'E',
+        0x0660, 0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19,
+        0x00A0, 0x202F, 0x066B, 0x066C, 0x061C, 0x2212};
+
+const QLocale::Language languages[] = {QLocale::C, QLocale::English, QLocale::German,
+                                       QLocale::French, QLocale::Arabic, QLocale::Hindi};
+const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Germany,
+                                      QLocale::France, QLocale::Egypt, QLocale::India};
+
+QString visible(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.left(24)) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return QLatin1Char('"') + out + (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+int threeDigitValue(const QString &text)
+{
+    if (text.size() != 3)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (!isDecimalDigit(c.unicode()))
+            return -1;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+class Interaction : public QObject
+{
+public:
+    explicit Interaction(quint32 seed)
+        : rng(seed)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    ~Interaction() override { delete window.data(); }
+
+    // Runs `count` events; false at the first violation, after printing it.
+    bool run(qint64 count, quint32 seed)
+    {
+        for (qint64 i = 0; i < count; ++i) {
+            const QString event = step();
+            recent.push_back(event);
+            if (recent.size() > 25)
+                recent.pop_front();
+            settle();
+            const QString problem = check(event);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
+                             qPrintable(event), qPrintable(problem));
+                std::fprintf(stderr, "seed %u; the shortest failing prefix is the first %lld events:\n"
+                             "  dotquad-fuzz --seed %u --events %lld\nlast events:\n",
+                             seed, i + 1, seed, i + 1);
+                for (const QString &e : recent)
+                    std::fprintf(stderr, "  %s\n", qPrintable(e));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    qint64 warnings = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            seen.append(box->text());
+            ++warnings;
+            // Act from the box's own event loop, as a host's timer or socket would.
+            QTimer::singleShot(0, box, [this, box] { whileWarningOpen(box); });
+        }
+        return false;
+    }
+
+private:
+    struct Expected
+    {
+        int field;
+        QString text; // what the field holds once the box is closed
+        QString warning;
+    };
+
+    bool chance(int perMille) { return int(rng.bounded(1000)) < perMille; }
+    int pick(int count) { return int(rng.bounded(count)); }
+
+    void build()
+    {
+        delete window.data();
+        const int i = pick(int(std::size(languages)));
+        locale = QLocale(languages[i], countries[i]);
+        QLocale::setDefault(locale);
+        const bool rightToLeft = chance(500);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        window = new HostWindow;
+        window->showAndFocus(pick(4));
+        for (int f = 0; f < 4; ++f) {
+            QLineEdit *field = window->fields.at(f);
+            connect(field, &QLineEdit::textChanged, this, [this] { ++fieldChanges; });
+            connect(field, &QLineEdit::textEdited, this, [this, f](const QString &text) {
+                const int value = threeDigitValue(text);
+                if (value > 255)
+                    expected.append({f, QStringLiteral("255"), warningText(value)});
+            });
+        }
+        connect(window->editor, &Dotquad::sigTextChanged, this, [this](const QString &text) {
+            ++reports;
+            if (text != dotted() && reportProblem.isEmpty())
+                reportProblem = QStringLiteral("reported %1 while the fields read %2")
+                                        .arg(visible(text), visible(dotted()));
+        });
+        signs = QStringList{QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
+                            QString(locale.negativeSign()), QString(locale.positiveSign())};
+        built = QStringLiteral("%1 %2").arg(locale.name(), rightToLeft ? "rtl" : "ltr");
+    }
+
+    QString dotted() const
+    {
+        const QStringList t = textsOf(window->fields);
+        return QStringLiteral("%1.%2.%3.%4").arg(t.at(0), t.at(1), t.at(2), t.at(3));
+    }
+
+    QString randomAddress()
+    {
+        QStringList groups;
+        for (int i = 0; i < 4; ++i)
+            groups << QString::number(pick(256)).rightJustified(chance(100) ? 3 : 0, u'0');
+        return groups.join(QLatin1Char('.'));
+    }
+
+    QString randomText(int maxLength)
+    {
+        QString text;
+        const int length = pick(maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            text += QChar(typedChars[pick(int(std::size(typedChars)))]);
+        return text;
+    }
+
+    QWidget *focus()
+    {
+        if (!QApplication::focusWidget())
+            reactivate(window);
+        return QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget();
+    }
+
+    // One random event; returns what it was.
+    QString step()
+    {
+        hostCall = false;
+        arrowFromField = -1;
+        if (!window || chance(1)) {
+            build();
+            fieldChanges = reports = 0;
+            return QStringLiteral("new editor, ") + built;
+        }
+        focusBefore = QApplication::focusWidget();
+        const int roll = pick(1000);
+        if (roll < 420) {
+            const QChar c(typedChars[pick(int(std::size(typedChars)))]);
+            const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
+                                                   : Qt::Key(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, focus(), key, QString(c), Qt::NoModifier);
+            return QStringLiteral("type ") + visible(QString(c));
+        }
+        if (roll < 560) {
+            const Key &k = navigationKeys[pick(int(std::size(navigationKeys)))];
+            const Qt::KeyboardModifiers modifiers = modifierChoices[pick(int(std::size(modifierChoices)))];
+            if (k.key != Qt::Key_Delete && k.key != Qt::Key_Home && k.key != Qt::Key_End)
+                arrowFromField = window->fields.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            QTest::keyClick(focus(), k.key, modifiers);
+            return QStringLiteral("key %1 modifiers %2").arg(k.name).arg(int(modifiers), 0, 16);
+        }
+        if (roll < 640) {
+            const Key &k = shortcutKeys[pick(int(std::size(shortcutKeys)))];
+            QTest::keyClick(focus(), k.key, k.modifiers);
+            return QStringLiteral("key ") + QLatin1String(k.name);
+        }
+        if (roll < 670) {
+            QString text;
+            switch (pick(4)) {
+            case 0: text = randomAddress(); break;
+            case 1: text = QString(5000 + pick(5000), QChar(u'0' + pick(10))); break;
+            case 2: text = QString::number(pick(1000)); break;
+            default: text = randomText(12); break;
+            }
+            QGuiApplication::clipboard()->setText(text);
+            return QStringLiteral("clipboard ") + visible(text);
+        }
+        if (roll < 740) {
+            const int f = pick(4);
+            QLineEdit *field = window->fields.at(f);
+            const QPoint at(pick(qMax(1, field->width())), field->height() / 2);
+            if (chance(150))
+                QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
+            else
+                QTest::mouseClick(field, Qt::LeftButton, chance(200) ? Qt::ShiftModifier : Qt::NoModifier, at);
+            return QStringLiteral("click field %1 at %2").arg(f).arg(at.x());
+        }
+        if (roll < 780) {
+            const QString text = chance(500) ? QString::number(pick(1000)) : randomText(4);
+            QInputMethodEvent commit;
+            if (chance(300))
+                commit.setCommitString(text, -pick(3), pick(3));
+            else
+                commit.setCommitString(text);
+            QApplication::sendEvent(focus(), &commit);
+            return QStringLiteral("input method commits ") + visible(text);
+        }
+        return hostStep();
+    }
+
+    QString hostStep()
+    {
+        hostCall = true;
+        Dotquad *editor = window->editor;
+        switch (pick(8)) {
+        case 0:
+        case 1:
+        case 2: {
+            const QString text = randomAddress();
+            editor->setTextToLineEdit(text);
+            return QStringLiteral("host sets ") + visible(text);
+        }
+        case 3: {
+            const QString text = chance(500) ? randomText(16) : randomAddress() + randomText(2);
+            editor->setTextToLineEdit(text);
+            return QStringLiteral("host sets ") + visible(text);
+        }
+        case 4:
+            editor->clearTextInLineEdit();
+            return QStringLiteral("host clears");
+        case 5:
+            editor->setStyleSheetInLineEdit(chance(500) ? QStringLiteral("QLineEdit{color:red}") : QString());
+            return QStringLiteral("host restyles");
+        case 6:
+            getterResult = editor->getTextFromLineEdit();
+            return QStringLiteral("host gets");
+        default:
+            hostCall = false; // moves the focus on purpose
+            editor->setCurrentFocus();
+            focused = true;
+            return QStringLiteral("host focuses");
+        }
+    }
+
+    void whileWarningOpen(QMessageBox *box)
+    {
+        QPointer<QMessageBox> alive(box);
+        const int roll = pick(100);
+        if (roll < 8) {
+            const QString text = randomAddress();
+            window->editor->setTextToLineEdit(text);
+            for (Expected &e : expected)
+                e.text = text.split(QLatin1Char('.')).at(e.field);
+        } else if (roll < 12) {
+            window->editor->clearTextInLineEdit();
+            for (Expected &e : expected)
+                e.text.clear();
+        } else if (roll < 16) {
+            if (chance(500))
+                delete window.data();
+            else
+                window->deleteLater();
+            QCoreApplication::processEvents();
+        }
+        if (alive)
+            alive->button(QMessageBox::Ok)->click();
+        if (window)
+            reactivate(window);
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (window)
+            reactivate(window);
+    }
+
+    // Empty while every invariant holds.
+    QString check(const QString &event)
+    {
+        QString problem = reportProblem;
+        reportProblem.clear();
+        const QStringList warned = seen;
+        seen.clear();
+        const QList<Expected> wanted = expected;
+        expected.clear();
+        const bool wasHostCall = hostCall;
+        const bool wasFocus = focused;
+        focused = false;
+        if (!problem.isEmpty())
+            return problem;
+
+        QStringList wantedTexts;
+        for (const Expected &e : wanted)
+            wantedTexts << e.warning;
+        if (warned != wantedTexts)
+            return QStringLiteral("warnings shown: [%1]; due: [%2]")
+                    .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
+        if (!window) { // deleted while a warning was open
+            fieldChanges = reports = 0;
+            return QString();
+        }
+        if (fieldChanges != reports)
+            return QStringLiteral("%1 field changes, %2 reports").arg(fieldChanges).arg(reports);
+        fieldChanges = reports = 0;
+
+        const QStringList texts = textsOf(window->fields);
+        for (const Expected &e : wanted) {
+            if (texts.at(e.field) != e.text)
+                return QStringLiteral("field %1 holds %2 after the warning, not %3")
+                        .arg(e.field).arg(visible(texts.at(e.field)), visible(e.text));
+        }
+        for (int f = 0; f < 4; ++f) {
+            if (!isOctetText(texts.at(f)))
+                return QStringLiteral("field %1 holds %2").arg(f).arg(visible(texts.at(f)));
+        }
+        const bool complete = !texts.contains(QString());
+        const QString got = window->editor->getTextFromLineEdit();
+        if (got != (complete ? dotted() : QStringLiteral("Error")))
+            return QStringLiteral("getter returned %1 for fields %2").arg(visible(got), visible(dotted()));
+        if (!getterResult.isNull() && getterResult != got)
+            return QStringLiteral("host got %1, then %2").arg(visible(getterResult), visible(got));
+        getterResult.clear();
+        if (!window->editor->text().isEmpty())
+            return QStringLiteral("the frame holds text");
+
+        QWidget *focusNow = QApplication::focusWidget();
+        if (wasHostCall && focusNow != focusBefore)
+            return QStringLiteral("a host call moved the focus");
+        if (wasFocus && (focusNow != window->fields.at(0)
+                         || window->fields.at(0)->selectedText() != texts.at(0)))
+            return QStringLiteral("setCurrentFocus left field 0 unfocused or unselected");
+        if (arrowFromField >= 0 && !window->fields.contains(qobject_cast<QLineEdit *>(focusNow)))
+            return QStringLiteral("%1 took the focus out of the editor").arg(event);
+        return QString();
+    }
+
+    bool isOctetText(const QString &text) const
+    {
+        if (text.size() > 3)
+            return false;
+        int start = 0;
+        for (const QString &sign : signs) {
+            if (!sign.isEmpty() && text.startsWith(sign)) {
+                start = int(sign.size());
+                break;
+            }
+        }
+        for (int i = start; i < text.size(); ++i) {
+            if (!isDecimalDigit(text.at(i).unicode()))
+                return false;
+        }
+        return true;
+    }
+
+    QRandomGenerator rng;
+    QPointer<HostWindow> window;
+    QLocale locale;
+    QStringList signs;
+    QString built;
+    std::deque<QString> recent;
+
+    int fieldChanges = 0;
+    int reports = 0;
+    QString reportProblem;
+    QList<Expected> expected;
+    QStringList seen;
+    bool hostCall = false;
+    bool focused = false;
+    int arrowFromField = -1;
+    QPointer<QWidget> focusBefore;
+    QString getterResult;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Random interaction test of the Dotquad editor."));
+    parser.addHelpOption();
+    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events."),
+                                    QStringLiteral("N"), QStringLiteral("10000"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
+                                  QStringLiteral("S"), QStringLiteral("1"));
+    parser.addOption(events);
+    parser.addOption(seed);
+    parser.process(app);
+
+    const qint64 count = parser.value(events).toLongLong();
+    const quint32 seedValue = parser.value(seed).toUInt();
+    Interaction interaction(seedValue);
+    if (!interaction.run(count, seedValue))
+        return 1;
+    std::printf("%lld events from seed %u, %lld warnings: all invariants held\n", count, seedValue,
+                interaction.warnings);
+    return 0;
+}
