@@ -156,6 +156,16 @@ private:
     QTimer timer;
 };
 
+// Drops the offscreen platform's note on every window it shows, which buries a long run's output.
+inline void silenceOffscreenNotes()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, message);
+    });
+}
+
 inline QString warningText(int value)
 {
     return QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.").arg(value);

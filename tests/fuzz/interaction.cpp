@@ -443,6 +443,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    silenceOffscreenNotes();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Random interaction test of the Dotquad editor."));

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// libFuzzer target for the address setter, judged by the rule of addressrule.h.
+// An input whose first byte is 0 is read as UTF-16 (lone surrogates and NULs included), any
+// other as UTF-8, so that the seed corpus stays readable.
+
+#include "addressrule.h"
+#include "dotquadtest.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+Dotquad *editor = nullptr;
+QList<QLineEdit *> fields;
+
+QString decode(const uint8_t *data, size_t size)
+{
+    if (size == 0 || data[0] != 0)
+        return QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    QString text(int((size - 1) / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data + 1, size_t(text.size()) * 2);
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int appArgc = *argc;
+    new QApplication(appArgc, *argv);
+    editor = new Dotquad;
+    fields = fieldsOf(editor);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = decode(data, size);
+    const QStringList before = textsOf(fields);
+    editor->setTextToLineEdit(text);
+    const QStringList after = textsOf(fields);
+    if (isDottedAddress(text) ? after != text.split(QLatin1Char('.')) : after != before)
+        std::abort();
+    return 0;
+}
