@@ -41,6 +41,10 @@ Dotquad::~Dotquad() = default;
 void Dotquad::initDotquad()
 {
     setReadOnly(true);
+    // An address reads left to right in every language: in a right-to-left application the
+    // layout would otherwise put the first octet on the right. Set before the children exist,
+    // so they inherit it rather than each being told of a change.
+    setLayoutDirection(Qt::LeftToRight);
     initPartLineEdit();
     initLayout();
 }
@@ -72,9 +76,6 @@ void Dotquad::initPartLineEdit()
 void Dotquad::initLayout()
 {
     setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
-    // An address reads left to right in every language: in a right-to-left application the
-    // layout would otherwise put the first octet on the right.
-    setLayoutDirection(Qt::LeftToRight);
 
     auto *layout = new QHBoxLayout(this);
     for (int i = 0; i < 3; ++i) {

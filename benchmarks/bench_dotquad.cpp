@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What the editor costs against its floor and the masked line edit. scripts/bench runs it
+// under callgrind and prints the table.
+
+#include "candidates.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <malloc.h>
+
+Q_DECLARE_METATYPE(Candidate)
+
+namespace {
+
+const struct
+{
+    Candidate candidate;
+    const char *name;
+} candidates[] = {{Candidate::Editor, "editor"}, {Candidate::Floor, "floor"}, {Candidate::Masked, "masked"}};
+
+void addCandidateRows()
+{
+    QTest::addColumn<Candidate>("candidate");
+    for (const auto &c : candidates)
+        QTest::newRow(c.name) << c.candidate;
+}
+
+// A host's list of address editors: a scroll area, as a window could not show ten thousand.
+class ListWindow : public QScrollArea
+{
+public:
+    ListWindow()
+        : list(new QWidget)
+        , layout(new QVBoxLayout(list))
+    {
+        setWidgetResizable(true);
+        setWidget(list);
+        resize(400, 300);
+    }
+
+    void add(Candidate candidate, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            layout->addWidget(makeCandidate(candidate, list));
+    }
+
+    QWidget *list;
+    QVBoxLayout *layout;
+};
+
+void showNow(QWidget &window)
+{
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Puts the candidate back to empty, with the focus where typing starts.
+void reset(Candidate candidate, QWidget *widget)
+{
+    switch (candidate) {
+    case Candidate::Editor: {
+        auto *editor = static_cast<Dotquad *>(widget);
+        editor->clearTextInLineEdit();
+        editor->setCurrentFocus();
+        break;
+    }
+    case Candidate::Floor: {
+        auto *floor = static_cast<Floor *>(widget);
+        for (QLineEdit *field : floor->fields)
+            field->clear();
+        floor->fields[0]->setFocus();
+        break;
+    }
+    case Candidate::Masked:
+        static_cast<Masked *>(widget)->clear();
+        widget->setFocus();
+        static_cast<Masked *>(widget)->home(false);
+        break;
+    }
+}
+
+QString read(Candidate candidate, QWidget *widget)
+{
+    switch (candidate) {
+    case Candidate::Editor:
+        return static_cast<Dotquad *>(widget)->getTextFromLineEdit();
+    case Candidate::Floor: {
+        auto *floor = static_cast<Floor *>(widget);
+        for (const QLineEdit *field : floor->fields) {
+            if (field->text().isEmpty())
+                return QStringLiteral("Error");
+        }
+        return floor->dotted();
+    }
+    case Candidate::Masked:
+        return static_cast<Masked *>(widget)->checked();
+    }
+    return QString();
+}
+
+void set(Candidate candidate, QWidget *widget, const QString &text)
+{
+    switch (candidate) {
+    case Candidate::Editor:
+        static_cast<Dotquad *>(widget)->setTextToLineEdit(text);
+        break;
+    case Candidate::Floor:
+        static_cast<Floor *>(widget)->set(text);
+        break;
+    case Candidate::Masked:
+        static_cast<Masked *>(widget)->set(text);
+        break;
+    }
+}
+
+} // namespace
+
+class bench_Dotquad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void construct_data();
+    void construct();
+    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress();
+    void setValid_data() { addCandidateRows(); }
+    void setValid();
+    void setInvalid_data() { addCandidateRows(); }
+    void setInvalid();
+    void get_data() { addCandidateRows(); }
+    void get();
+    void memory_data() { addCandidateRows(); }
+    void memory();
+
+private:
+    struct Shown
+    {
+        QWidget window;
+        QWidget *widget;
+    };
+    static void showOne(Shown &shown, Candidate candidate);
+};
+
+void bench_Dotquad::construct_data()
+{
+    QTest::addColumn<Candidate>("candidate");
+    QTest::addColumn<int>("count");
+    for (const auto &c : candidates) {
+        for (int count : {1, 10, 100, 1000, 10000})
+            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
+    }
+}
+
+// Construction, first show and destruction of `count` candidates in one window.
+void bench_Dotquad::construct()
+{
+    QFETCH(Candidate, candidate);
+    QFETCH(int, count);
+    QBENCHMARK {
+        ListWindow window;
+        window.add(candidate, count);
+        showNow(window);
+    }
+}
+
+void bench_Dotquad::showOne(Shown &shown, Candidate candidate)
+{
+    shown.widget = makeCandidate(candidate, &shown.window);
+    (new QVBoxLayout(&shown.window))->addWidget(shown.widget);
+    shown.window.show();
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+}
+
+// A whole address typed by a person, key by key to the focus of the moment, then read.
+void bench_Dotquad::typeAddress()
+{
+    QFETCH(Candidate, candidate);
+    Shown shown;
+    showOne(shown, candidate);
+    const QByteArray keys("192.168.1.20");
+    QString result;
+    QBENCHMARK {
+        reset(candidate, shown.widget);
+        for (const char key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        result = read(candidate, shown.widget);
+    }
+    const QString expected = candidate == Candidate::Editor ? QStringLiteral("192.168.1.20")
+            : candidate == Candidate::Masked                 ? QStringLiteral("192.168.1.20")
+                                                             : QStringLiteral("Error");
+    QCOMPARE(result, expected);
+}
+
+void bench_Dotquad::setValid()
+{
+    QFETCH(Candidate, candidate);
+    Shown shown;
+    showOne(shown, candidate);
+    QBENCHMARK {
+        set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
+        set(candidate, shown.widget, QStringLiteral("10.0.0.1"));
+    }
+    QCOMPARE(read(candidate, shown.widget), QStringLiteral("10.0.0.1"));
+}
+
+void bench_Dotquad::setInvalid()
+{
+    QFETCH(Candidate, candidate);
+    Shown shown;
+    showOne(shown, candidate);
+    QBENCHMARK {
+        set(candidate, shown.widget, QStringLiteral("192.168.1.256"));
+        set(candidate, shown.widget, QStringLiteral("10.0.0"));
+    }
+    QCOMPARE(read(candidate, shown.widget), QStringLiteral("Error"));
+}
+
+void bench_Dotquad::get()
+{
+    QFETCH(Candidate, candidate);
+    Shown shown;
+    showOne(shown, candidate);
+    set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
+    QString result;
+    QBENCHMARK {
+        result = read(candidate, shown.widget);
+    }
+    QCOMPARE(result, QStringLiteral("192.168.1.20"));
+}
+
+// Heap bytes that one shown candidate holds, over a thousand in one window (glibc's count).
+void bench_Dotquad::memory()
+{
+    QFETCH(Candidate, candidate);
+    const int count = 1000;
+    ListWindow window;
+    showNow(window);
+    const size_t before = heapInUse();
+    window.add(candidate, count);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const size_t after = heapInUse();
+    QTest::setBenchmarkResult(qreal(after - before) / count, QTest::BytesAllocated);
+}
+
+QTEST_MAIN(bench_Dotquad)
+#include "bench_dotquad.moc"
