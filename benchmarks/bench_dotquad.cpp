@@ -21,7 +21,8 @@ const struct
 {
     Candidate candidate;
     const char *name;
-} candidates[] = {{Candidate::Editor, "editor"}, {Candidate::Floor, "floor"}, {Candidate::Masked, "masked"}};
+} candidates[] = {
+        {Candidate::Editor, "editor"}, {Candidate::Floor, "floor"}, {Candidate::Masked, "masked"}};
 
 void addCandidateRows()
 {
@@ -168,7 +169,8 @@ void bench_Dotquad::construct()
 {
     QFETCH(Candidate, candidate);
     QFETCH(int, count);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         ListWindow window;
         window.add(candidate, count);
         showNow(window);
@@ -192,15 +194,16 @@ void bench_Dotquad::typeAddress()
     showOne(shown, candidate);
     const QByteArray keys("192.168.1.20");
     QString result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         reset(candidate, shown.widget);
         for (const char key : keys)
             QTest::keyClick(QApplication::focusWidget(), key);
         result = read(candidate, shown.widget);
     }
     const QString expected = candidate == Candidate::Editor ? QStringLiteral("192.168.1.20")
-            : candidate == Candidate::Masked                 ? QStringLiteral("192.168.1.20")
-                                                             : QStringLiteral("Error");
+            : candidate == Candidate::Masked                ? QStringLiteral("192.168.1.20")
+                                                            : QStringLiteral("Error");
     QCOMPARE(result, expected);
 }
 
@@ -209,7 +212,8 @@ void bench_Dotquad::setValid()
     QFETCH(Candidate, candidate);
     Shown shown;
     showOne(shown, candidate);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
         set(candidate, shown.widget, QStringLiteral("10.0.0.1"));
     }
@@ -221,7 +225,8 @@ void bench_Dotquad::setInvalid()
     QFETCH(Candidate, candidate);
     Shown shown;
     showOne(shown, candidate);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         set(candidate, shown.widget, QStringLiteral("192.168.1.256"));
         set(candidate, shown.widget, QStringLiteral("10.0.0"));
     }
@@ -235,7 +240,8 @@ void bench_Dotquad::get()
     showOne(shown, candidate);
     set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
     QString result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         result = read(candidate, shown.widget);
     }
     QCOMPARE(result, QStringLiteral("192.168.1.20"));

@@ -23,7 +23,8 @@ QString dottedText(DotquadPart *const (&fields)[4])
 bool isDottedAddress(const QString &text)
 {
     const QRegExp address(
-            QStringLiteral("((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"),
+            QStringLiteral(
+                    "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"),
             Qt::CaseSensitive, QRegExp::RegExp);
     return address.exactMatch(text);
 }

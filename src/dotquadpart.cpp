@@ -134,11 +134,11 @@ void DotquadPart::warnOutOfRange(int value)
 {
     // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
     // is open, this field deletes the box as its child, which a box on the stack cannot survive.
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"),
-                                //: %1 is the refused octet value, such as 256
-                                tr("%1 is not valid. Please specify a value between 0 and 255.")
-                                        .arg(value),
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(
+            QMessageBox::Warning, tr("Error"),
+            //: %1 is the refused octet value, such as 256
+            tr("%1 is not valid. Please specify a value between 0 and 255.").arg(value),
+            QMessageBox::Ok, this);
     box->setDefaultButton(QMessageBox::Ok);
     QPointer<QMessageBox> guard(box);
     box->exec();

@@ -63,7 +63,8 @@ inline void typeKeys(const QString &keys)
             if (window)
                 QTest::sendKeyEvent(QTest::Release, window, key, text, Qt::NoModifier);
         } else {
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text,
+                                Qt::NoModifier);
         }
     }
 }
@@ -160,10 +161,11 @@ private:
 inline void silenceOffscreenNotes()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            previous(type, context, message);
-    });
+    qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (!message.contains(QLatin1String("propagateSizeHints")))
+                    previous(type, context, message);
+            });
 }
 
 inline QString warningText(int value)

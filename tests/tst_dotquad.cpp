@@ -49,7 +49,8 @@ void tst_Dotquad::assembly()
     Dotquad editor;
     QVERIFY(editor.isReadOnly());
     QVERIFY(editor.text().isEmpty());
-    QCOMPARE(editor.styleSheet(), QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    QCOMPARE(editor.styleSheet(),
+             QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
 
     const QList<QLineEdit *> fields = fieldsOf(&editor);
     QCOMPARE(fields.size(), 4);
@@ -101,7 +102,7 @@ void tst_Dotquad::typingReportsEveryChange()
     QVERIFY(w.showAndFocus(0));
     typeKeys(QStringLiteral("10.0.0.1"));
 
-    const QStringList expected{"1...", "10...", "10.0..", "10.0.0.", "10.0.0.1"};
+    const QStringList expected {"1...", "10...", "10.0..", "10.0.0.", "10.0.0.1"};
     QCOMPARE(spy.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
@@ -117,7 +118,7 @@ void tst_Dotquad::refusalReportsTheCorrection()
     typeKeys(QStringLiteral("256"));
 
     QCOMPARE(closer.seen.size(), 1);
-    const QStringList expected{"2...", "25...", "256...", "255..."};
+    const QStringList expected {"2...", "25...", "256...", "255..."};
     QCOMPARE(spy.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
@@ -270,7 +271,8 @@ void tst_Dotquad::setterDigitsOfEveryScript()
         editor.setTextToLineEdit(text);
         const bool accepted = editor.getTextFromLineEdit() == text;
         if (accepted != isDecimalDigit(char16_t(c)))
-            QFAIL(qPrintable(QStringLiteral("U+%1 %2").arg(c, 4, 16, QLatin1Char('0'))
+            QFAIL(qPrintable(QStringLiteral("U+%1 %2")
+                                     .arg(c, 4, 16, QLatin1Char('0'))
                                      .arg(accepted ? "accepted" : "refused")));
     }
 }
@@ -283,8 +285,8 @@ void tst_Dotquad::setterAndClearReportEachField()
     editor.clearTextInLineEdit();
     QCOMPARE(editor.getTextFromLineEdit(), QStringLiteral("Error"));
 
-    const QStringList expected{"10...", "10.0..", "10.0.0.", "10.0.0.1",
-                               ".0.0.1", "..0.1", "...1", "..."};
+    const QStringList expected {"10...",  "10.0..", "10.0.0.", "10.0.0.1",
+                                ".0.0.1", "..0.1",  "...1",    "..."};
     QCOMPARE(spy.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(spy.at(i).at(0).toString(), expected.at(i));
@@ -323,7 +325,8 @@ void tst_Dotquad::setStyleSheetInLineEdit()
     editor.setStyleSheetInLineEdit(sheet);
     for (const QLineEdit *field : fieldsOf(&editor))
         QCOMPARE(field->styleSheet(), sheet);
-    QCOMPARE(editor.styleSheet(), QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    QCOMPARE(editor.styleSheet(),
+             QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
     for (const QLabel *label : editor.findChildren<QLabel *>())
         QVERIFY(label->styleSheet().isEmpty());
 }

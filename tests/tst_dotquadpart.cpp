@@ -54,7 +54,8 @@ void tst_DotquadPart::fieldSetup()
         QCOMPARE(field->maxLength(), 3);
         QVERIFY(!field->hasFrame());
         QCOMPARE(field->alignment(), Qt::AlignCenter);
-        QCOMPARE(field->styleSheet(), QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+        QCOMPARE(field->styleSheet(),
+                 QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
         // No range: 0-255 is the completion check's job, and signs are legal entries.
         const auto *validator = qobject_cast<const QIntValidator *>(field->validator());
         QVERIFY(validator);
@@ -82,7 +83,7 @@ void tst_DotquadPart::keys_data()
     QTest::addColumn<int>("cursorAfter"); // in the focused field; -1: its whole text selected
     QTest::addColumn<QStringList>("textsAfter");
 
-    const QStringList t{"1", "23", "", "45"};
+    const QStringList t {"1", "23", "", "45"};
     const int none = Qt::NoModifier;
     // clang-format off
     QTest::newRow("period after digits in field 0 goes to field 1")
@@ -294,7 +295,7 @@ void tst_DotquadPart::locales_data()
     QTest::addColumn<QStringList>("textsAfter");
     QTest::addColumn<int>("refused");
 
-    const QStringList address{"10", "0", "0", "1"};
+    const QStringList address {"10", "0", "0", "1"};
     const auto groupOf12 = [](QLocale::Language language, QLocale::Country country) {
         return QLatin1Char('1') + QLocale(language, country).groupSeparator() + QLatin1Char('2');
     };

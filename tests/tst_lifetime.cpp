@@ -32,8 +32,8 @@ void tst_Lifetime::cleanup()
 
 void tst_Lifetime::deleteWhileWarningOpen_data()
 {
-    QTest::addColumn<bool>("window");     // delete the window rather than the editor
-    QTest::addColumn<bool>("later");      // deleteLater rather than delete
+    QTest::addColumn<bool>("window"); // delete the window rather than the editor
+    QTest::addColumn<bool>("later"); // deleteLater rather than delete
     QTest::addColumn<bool>("inputMethod"); // the entry committed by an input method, not typed
     QTest::newRow("editor deleted") << false << false << false;
     QTest::newRow("editor deleted later") << false << true << false;
@@ -126,9 +126,15 @@ void tst_Lifetime::hostCallWhileWarningOpen_data()
     QTest::addColumn<QString>("address"); // empty: clear
     QTest::addColumn<QString>("getAfter");
     QTest::addColumn<QString>("lastReported");
-    QTest::newRow("set") << "10.0.0.1" << "10.0.0.1" << "10.0.0.1";
-    QTest::newRow("clear") << "" << "Error" << "...";
-    QTest::newRow("refused set leaves the correction") << "1.2.3" << "Error" << "255...";
+    QTest::newRow("set") << "10.0.0.1"
+                         << "10.0.0.1"
+                         << "10.0.0.1";
+    QTest::newRow("clear") << ""
+                           << "Error"
+                           << "...";
+    QTest::newRow("refused set leaves the correction") << "1.2.3"
+                                                       << "Error"
+                                                       << "255...";
 }
 
 // "255" replaces only the refused value, never what the host put there meanwhile.

@@ -24,13 +24,13 @@ namespace {
 
 // Zeros of a few scripts' digits, ASCII weighing most: Arabic-Indic, Persian, Devanagari,
 // full-width, Thai.
-const char16_t digitZeros[] = {u'0', u'0', u'0', u'0', u'0', u'0', u'0',
-                               0x0660, 0x06F0, 0x0966, 0xFF10, 0x0E50};
+const char16_t digitZeros[] = {u'0', u'0',   u'0',   u'0',   u'0',   u'0',
+                               u'0', 0x0660, 0x06F0, 0x0966, 0xFF10, 0x0E50};
 
 // Characters a host might pass by mistake or on purpose, from blanks to broken UTF-16.
-const char16_t strays[] = {u' ',   u'\t',  u'\n',  u'\r',  0x0000, 0x00A0, 0x200B, 0x200F,
-                           0xFEFF, 0xD800, 0xDC00, u'-',   u'+',   u',',   u':',   u'/',
-                           0x3002, 0xFF0E, 0x2024, u'x',   0x00B2, 0x2212, 0x066B, 0x066C};
+const char16_t strays[] = {u' ',   u'\t',  u'\n',  u'\r', 0x0000, 0x00A0, 0x200B, 0x200F,
+                           0xFEFF, 0xD800, 0xDC00, u'-',  u'+',   u',',   u':',   u'/',
+                           0x3002, 0xFF0E, 0x2024, u'x',  0x00B2, 0x2212, 0x066B, 0x066C};
 
 class Generator
 {
@@ -122,8 +122,9 @@ QString escaped(const QString &text)
 {
     QString out;
     for (const QChar c : text.left(40))
-        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
-                                                         : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                ? QString(c)
+                : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return text.size() > 40 ? out + QStringLiteral("...") : out;
 }
 
@@ -146,11 +147,14 @@ void tst_SetterInput::generated()
         QString problem;
         if (!setAndCheck(editor, fields, text, &problem))
             QFAIL(qPrintable(QStringLiteral("seed %1, string %2 \"%3\": %4")
-                                     .arg(seed).arg(i).arg(escaped(text), problem)));
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(escaped(text), problem)));
         accepted += isDottedAddress(text);
     }
     // Both outcomes must be well represented, or the run proves little.
-    QVERIFY2(accepted > count / 10 && accepted < count * 9 / 10, qPrintable(QString::number(accepted)));
+    QVERIFY2(accepted > count / 10 && accepted < count * 9 / 10,
+             qPrintable(QString::number(accepted)));
 }
 
 void tst_SetterInput::longText_data()

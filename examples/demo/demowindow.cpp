@@ -29,7 +29,8 @@ DemoWindow::DemoWindow(QWidget *parent)
     connect(address, &Dotquad::sigTextChanged, lastChange, &QLabel::setText);
     connect(get, &QPushButton::clicked, this,
             [this] { lastGet->setText(address->getTextFromLineEdit()); });
-    connect(set, &QPushButton::clicked, this, [this] { address->setTextToLineEdit(input->text()); });
+    connect(set, &QPushButton::clicked, this,
+            [this] { address->setTextToLineEdit(input->text()); });
     connect(clear, &QPushButton::clicked, address, &Dotquad::clearTextInLineEdit);
     connect(focus, &QPushButton::clicked, address, &Dotquad::setCurrentFocus);
     connect(restyle, &QPushButton::clicked, this, [this] {

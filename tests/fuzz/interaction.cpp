@@ -28,36 +28,41 @@ struct Key
     const char *name;
 };
 
-const Key navigationKeys[] = {
-        {Qt::Key_Left, Qt::NoModifier, "Left"},       {Qt::Key_Right, Qt::NoModifier, "Right"},
-        {Qt::Key_Up, Qt::NoModifier, "Up"},           {Qt::Key_Down, Qt::NoModifier, "Down"},
-        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-        {Qt::Key_Home, Qt::NoModifier, "Home"},       {Qt::Key_End, Qt::NoModifier, "End"}};
+const Key navigationKeys[] = {{Qt::Key_Left, Qt::NoModifier, "Left"},
+                              {Qt::Key_Right, Qt::NoModifier, "Right"},
+                              {Qt::Key_Up, Qt::NoModifier, "Up"},
+                              {Qt::Key_Down, Qt::NoModifier, "Down"},
+                              {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+                              {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+                              {Qt::Key_Home, Qt::NoModifier, "Home"},
+                              {Qt::Key_End, Qt::NoModifier, "End"}};
 
-const Key shortcutKeys[] = {
-        {Qt::Key_Tab, Qt::NoModifier, "Tab"},          {Qt::Key_Backtab, Qt::ShiftModifier, "Backtab"},
-        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-        {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"}};
+const Key shortcutKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                            {Qt::Key_Backtab, Qt::ShiftModifier, "Backtab"},
+                            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+                            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+                            {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+                            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+                            {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+                            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"}};
 
 const Qt::KeyboardModifiers modifierChoices[] = {
-        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-        Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier};
+        Qt::NoModifier,  Qt::ShiftModifier,  Qt::ControlModifier,
+        Qt::AltModifier, Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier};
 
 // What a person types: ASCII digits most, then marks, letters, other scripts' digits, and
 // the group separators, signs and marks of the locales under test.
-const char16_t typedChars[] = {
-        u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0', u'1', u'2', u'5',
-        u'.', u'.', u',', u'-', u'+', u' ', u'a', u'x', u'E',
-        0x0660, 0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19,
-        0x00A0, 0x202F, 0x066B, 0x066C, 0x061C, 0x2212};
+const char16_t typedChars[] = {u'0',   u'1',   u'2',   u'3',   u'4',   u'5',   u'6',   u'7',
+                               u'8',   u'9',   u'0',   u'1',   u'2',   u'5',   u'.',   u'.',
+                               u',',   u'-',   u'+',   u' ',   u'a',   u'x',   u'E',   0x0660,
+                               0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19, 0x00A0,
+                               0x202F, 0x066B, 0x066C, 0x061C, 0x2212};
 
-const QLocale::Language languages[] = {QLocale::C, QLocale::English, QLocale::German,
-                                       QLocale::French, QLocale::Arabic, QLocale::Hindi};
+const QLocale::Language languages[] = {QLocale::C,      QLocale::English, QLocale::German,
+                                       QLocale::French, QLocale::Arabic,  QLocale::Hindi};
 const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Germany,
-                                      QLocale::France, QLocale::Egypt, QLocale::India};
+                                      QLocale::France,     QLocale::Egypt,        QLocale::India};
 
 QString visible(const QString &text)
 {
@@ -68,7 +73,8 @@ QString visible(const QString &text)
         else
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
-    return QLatin1Char('"') + out + (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\""));
+    return QLatin1Char('"') + out
+            + (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
 int threeDigitValue(const QString &text)
@@ -108,7 +114,8 @@ public:
             if (!problem.isEmpty()) {
                 std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
                              qPrintable(event), qPrintable(problem));
-                std::fprintf(stderr, "seed %u; the shortest failing prefix is the first %lld events:\n"
+                std::fprintf(stderr,
+                             "seed %u; the shortest failing prefix is the first %lld events:\n"
                              "  dotquad-fuzz --seed %u --events %lld\nlast events:\n",
                              seed, i + 1, seed, i + 1);
                 for (const QString &e : recent)
@@ -170,8 +177,8 @@ private:
                 reportProblem = QStringLiteral("reported %1 while the fields read %2")
                                         .arg(visible(text), visible(dotted()));
         });
-        signs = QStringList{QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
-                            QString(locale.negativeSign()), QString(locale.positiveSign())};
+        signs = QStringList {QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
+                             QString(locale.negativeSign()), QString(locale.positiveSign())};
         built = QStringLiteral("%1 %2").arg(locale.name(), rightToLeft ? "rtl" : "ltr");
     }
 
@@ -226,9 +233,11 @@ private:
         }
         if (roll < 560) {
             const Key &k = navigationKeys[pick(int(std::size(navigationKeys)))];
-            const Qt::KeyboardModifiers modifiers = modifierChoices[pick(int(std::size(modifierChoices)))];
+            const Qt::KeyboardModifiers modifiers =
+                    modifierChoices[pick(int(std::size(modifierChoices)))];
             if (k.key != Qt::Key_Delete && k.key != Qt::Key_Home && k.key != Qt::Key_End)
-                arrowFromField = window->fields.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+                arrowFromField = window->fields.indexOf(
+                        qobject_cast<QLineEdit *>(QApplication::focusWidget()));
             QTest::keyClick(focus(), k.key, modifiers);
             return QStringLiteral("key %1 modifiers %2").arg(k.name).arg(int(modifiers), 0, 16);
         }
@@ -240,10 +249,18 @@ private:
         if (roll < 670) {
             QString text;
             switch (pick(4)) {
-            case 0: text = randomAddress(); break;
-            case 1: text = QString(5000 + pick(5000), QChar(u'0' + pick(10))); break;
-            case 2: text = QString::number(pick(1000)); break;
-            default: text = randomText(12); break;
+            case 0:
+                text = randomAddress();
+                break;
+            case 1:
+                text = QString(5000 + pick(5000), QChar(u'0' + pick(10)));
+                break;
+            case 2:
+                text = QString::number(pick(1000));
+                break;
+            default:
+                text = randomText(12);
+                break;
             }
             QGuiApplication::clipboard()->setText(text);
             return QStringLiteral("clipboard ") + visible(text);
@@ -255,7 +272,8 @@ private:
             if (chance(150))
                 QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
             else
-                QTest::mouseClick(field, Qt::LeftButton, chance(200) ? Qt::ShiftModifier : Qt::NoModifier, at);
+                QTest::mouseClick(field, Qt::LeftButton,
+                                  chance(200) ? Qt::ShiftModifier : Qt::NoModifier, at);
             return QStringLiteral("click field %1 at %2").arg(f).arg(at.x());
         }
         if (roll < 780) {
@@ -292,7 +310,8 @@ private:
             editor->clearTextInLineEdit();
             return QStringLiteral("host clears");
         case 5:
-            editor->setStyleSheetInLineEdit(chance(500) ? QStringLiteral("QLineEdit{color:red}") : QString());
+            editor->setStyleSheetInLineEdit(chance(500) ? QStringLiteral("QLineEdit{color:red}")
+                                                        : QString());
             return QStringLiteral("host restyles");
         case 6:
             getterResult = editor->getTextFromLineEdit();
@@ -372,7 +391,8 @@ private:
         for (const Expected &e : wanted) {
             if (texts.at(e.field) != e.text)
                 return QStringLiteral("field %1 holds %2 after the warning, not %3")
-                        .arg(e.field).arg(visible(texts.at(e.field)), visible(e.text));
+                        .arg(e.field)
+                        .arg(visible(texts.at(e.field)), visible(e.text));
         }
         for (int f = 0; f < 4; ++f) {
             if (!isOctetText(texts.at(f)))
@@ -381,7 +401,8 @@ private:
         const bool complete = !texts.contains(QString());
         const QString got = window->editor->getTextFromLineEdit();
         if (got != (complete ? dotted() : QStringLiteral("Error")))
-            return QStringLiteral("getter returned %1 for fields %2").arg(visible(got), visible(dotted()));
+            return QStringLiteral("getter returned %1 for fields %2")
+                    .arg(visible(got), visible(dotted()));
         if (!getterResult.isNull() && getterResult != got)
             return QStringLiteral("host got %1, then %2").arg(visible(getterResult), visible(got));
         getterResult.clear();
@@ -391,8 +412,9 @@ private:
         QWidget *focusNow = QApplication::focusWidget();
         if (wasHostCall && focusNow != focusBefore)
             return QStringLiteral("a host call moved the focus");
-        if (wasFocus && (focusNow != window->fields.at(0)
-                         || window->fields.at(0)->selectedText() != texts.at(0)))
+        if (wasFocus
+            && (focusNow != window->fields.at(0)
+                || window->fields.at(0)->selectedText() != texts.at(0)))
             return QStringLiteral("setCurrentFocus left field 0 unfocused or unselected");
         if (arrowFromField >= 0 && !window->fields.contains(qobject_cast<QLineEdit *>(focusNow)))
             return QStringLiteral("%1 took the focus out of the editor").arg(event);
@@ -446,7 +468,8 @@ int main(int argc, char *argv[])
     silenceOffscreenNotes();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Random interaction test of the Dotquad editor."));
+    parser.setApplicationDescription(
+            QStringLiteral("Random interaction test of the Dotquad editor."));
     parser.addHelpOption();
     const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events."),
                                     QStringLiteral("N"), QStringLiteral("10000"));
