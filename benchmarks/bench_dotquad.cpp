@@ -110,7 +110,7 @@ QString read(Candidate candidate, QWidget *widget)
     return QString();
 }
 
-void set(Candidate candidate, QWidget *widget, const QString &text)
+void setAddress(Candidate candidate, QWidget *widget, const QString &text)
 {
     switch (candidate) {
     case Candidate::Editor:
@@ -136,10 +136,8 @@ private Q_SLOTS:
     void construct();
     void typeAddress_data() { addCandidateRows(); }
     void typeAddress();
-    void setValid_data() { addCandidateRows(); }
-    void setValid();
-    void setInvalid_data() { addCandidateRows(); }
-    void setInvalid();
+    void set_data();
+    void set();
     void get_data() { addCandidateRows(); }
     void get();
     void memory_data() { addCandidateRows(); }
@@ -207,30 +205,32 @@ void bench_Dotquad::typeAddress()
     QCOMPARE(result, expected);
 }
 
-void bench_Dotquad::setValid()
+void bench_Dotquad::set_data()
 {
-    QFETCH(Candidate, candidate);
-    Shown shown;
-    showOne(shown, candidate);
-    QBENCHMARK
-    {
-        set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
-        set(candidate, shown.widget, QStringLiteral("10.0.0.1"));
+    QTest::addColumn<Candidate>("candidate");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("result");
+    for (const auto &c : candidates) {
+        QTest::addRow("%s valid", c.name) << c.candidate << "192.168.1.20" << "10.0.0.1" << "10.0.0.1";
+        QTest::addRow("%s invalid", c.name) << c.candidate << "192.168.1.256" << "10.0.0" << "Error";
     }
-    QCOMPARE(read(candidate, shown.widget), QStringLiteral("10.0.0.1"));
 }
 
-void bench_Dotquad::setInvalid()
+// Two texts in turn, so that every call changes the fields when it takes its text.
+void bench_Dotquad::set()
 {
     QFETCH(Candidate, candidate);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, result);
     Shown shown;
     showOne(shown, candidate);
-    QBENCHMARK
-    {
-        set(candidate, shown.widget, QStringLiteral("192.168.1.256"));
-        set(candidate, shown.widget, QStringLiteral("10.0.0"));
+    QBENCHMARK {
+        setAddress(candidate, shown.widget, first);
+        setAddress(candidate, shown.widget, second);
     }
-    QCOMPARE(read(candidate, shown.widget), QStringLiteral("Error"));
+    QCOMPARE(read(candidate, shown.widget), result);
 }
 
 void bench_Dotquad::get()
@@ -238,7 +238,7 @@ void bench_Dotquad::get()
     QFETCH(Candidate, candidate);
     Shown shown;
     showOne(shown, candidate);
-    set(candidate, shown.widget, QStringLiteral("192.168.1.20"));
+    setAddress(candidate, shown.widget, QStringLiteral("192.168.1.20"));
     QString result;
     QBENCHMARK
     {
