@@ -6,7 +6,9 @@
 
 #include "dotquadtest.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QIntValidator>
 #include <QLocale>
 
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void focusInSelectsAll();
     void textFromCodeIsNotChecked();
     void inputMethodEntryIsChecked();
+    void contextMenuPasteIsChecked();
     void locales_data();
     void locales();
     void hostSetDigitsStayGuarded_data();
@@ -286,6 +289,28 @@ void tst_DotquadPart::inputMethodEntryIsChecked()
     QCOMPARE(closer.seen.at(0).text, warningText(256));
     QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(2));
     QCOMPARE(textsOf(w.fields), QStringList({"", "255", "", ""}));
+}
+
+// A paste from the context menu edits the field from inside the menu's own handling.
+void tst_DotquadPart::contextMenuPasteIsChecked()
+{
+    HostWindow w;
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(2));
+    QGuiApplication::clipboard()->setText(QStringLiteral("300"));
+    QScopedPointer<QMenu> menu(w.fields.at(2)->createStandardContextMenu());
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+
+    QTRY_COMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen.at(0).text, warningText(300));
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(3));
+    QCOMPARE(textsOf(w.fields), QStringList({"", "", "255", ""}));
 }
 
 void tst_DotquadPart::locales_data()

@@ -6,7 +6,9 @@
 
 #include "dotquadtest.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 
 class tst_Lifetime : public QObject
@@ -34,20 +36,22 @@ void tst_Lifetime::deleteWhileWarningOpen_data()
 {
     QTest::addColumn<bool>("window"); // delete the window rather than the editor
     QTest::addColumn<bool>("later"); // deleteLater rather than delete
-    QTest::addColumn<bool>("inputMethod"); // the entry committed by an input method, not typed
-    QTest::newRow("editor deleted") << false << false << false;
-    QTest::newRow("editor deleted later") << false << true << false;
-    QTest::newRow("window deleted") << true << false << false;
-    QTest::newRow("window deleted later") << true << true << false;
-    QTest::newRow("editor deleted, input method entry") << false << false << true;
-    QTest::newRow("window deleted later, input method entry") << true << true << true;
+    QTest::addColumn<QString>("entry"); // how the refused value gets into the field
+    QTest::newRow("editor deleted") << false << false << "keys";
+    QTest::newRow("editor deleted later") << false << true << "keys";
+    QTest::newRow("window deleted") << true << false << "keys";
+    QTest::newRow("window deleted later") << true << true << "keys";
+    QTest::newRow("editor deleted, input method entry") << false << false << "input method";
+    QTest::newRow("window deleted later, input method entry") << true << true << "input method";
+    QTest::newRow("editor deleted, context-menu paste") << false << false << "context menu";
+    QTest::newRow("window deleted, context-menu paste") << true << false << "context menu";
 }
 
 void tst_Lifetime::deleteWhileWarningOpen()
 {
     QFETCH(bool, window);
     QFETCH(bool, later);
-    QFETCH(bool, inputMethod);
+    QFETCH(QString, entry);
 
     auto *w = new HostWindow;
     QPointer<Dotquad> editor = w->editor;
@@ -63,10 +67,20 @@ void tst_Lifetime::deleteWhileWarningOpen()
     };
     QVERIFY(w->showAndFocus(0));
 
-    if (inputMethod) {
+    if (entry == QLatin1String("input method")) {
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("256"));
         QApplication::sendEvent(w->fields.at(0), &commit);
+    } else if (entry == QLatin1String("context menu")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("256"));
+        // Owned by the field, as when QLineEdit pops it up itself.
+        QMenu *menu = w->fields.at(0)->createStandardContextMenu();
+        menu->setParent(w->fields.at(0), menu->windowFlags());
+        const auto actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                action->trigger();
+        }
     } else {
         typeKeys(QStringLiteral("256"));
     }
