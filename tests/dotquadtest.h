@@ -35,6 +35,20 @@ inline QList<QLineEdit *> fieldsOf(const QWidget *editor)
     return fields;
 }
 
+// A text as a failure message shows it: quoted, printable ASCII as it is, the rest as \uXXXX,
+// cut after 40 characters.
+inline QString quoted(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.left(40)) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return QLatin1Char('"') + out + QLatin1String(text.size() > 40 ? "...\"" : "\"");
+}
+
 inline QStringList textsOf(const QList<QLineEdit *> &fields)
 {
     QStringList texts;

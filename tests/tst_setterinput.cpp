@@ -118,16 +118,6 @@ bool setAndCheck(Dotquad &editor, const QList<QLineEdit *> &fields, const QStrin
     return false;
 }
 
-QString escaped(const QString &text)
-{
-    QString out;
-    for (const QChar c : text.left(40))
-        out += c.unicode() >= 0x20 && c.unicode() < 0x7F
-                ? QString(c)
-                : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    return text.size() > 40 ? out + QStringLiteral("...") : out;
-}
-
 } // namespace
 
 void tst_SetterInput::generated()
@@ -146,10 +136,10 @@ void tst_SetterInput::generated()
         const QString text = generator.address();
         QString problem;
         if (!setAndCheck(editor, fields, text, &problem))
-            QFAIL(qPrintable(QStringLiteral("seed %1, string %2 \"%3\": %4")
+            QFAIL(qPrintable(QStringLiteral("seed %1, string %2 %3: %4")
                                      .arg(seed)
                                      .arg(i)
-                                     .arg(escaped(text), problem)));
+                                     .arg(quoted(text), problem)));
         accepted += isDottedAddress(text);
     }
     // Both outcomes must be well represented, or the run proves little.

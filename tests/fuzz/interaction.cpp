@@ -64,19 +64,6 @@ const QLocale::Language languages[] = {QLocale::C,      QLocale::English, QLocal
 const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Germany,
                                       QLocale::France,     QLocale::Egypt,        QLocale::India};
 
-QString visible(const QString &text)
-{
-    QString out;
-    for (const QChar c : text.left(24)) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return QLatin1Char('"') + out
-            + (text.size() > 24 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
-
 int threeDigitValue(const QString &text)
 {
     if (text.size() != 3)
@@ -175,7 +162,7 @@ private:
             ++reports;
             if (text != dotted() && reportProblem.isEmpty())
                 reportProblem = QStringLiteral("reported %1 while the fields read %2")
-                                        .arg(visible(text), visible(dotted()));
+                                        .arg(quoted(text), quoted(dotted()));
         });
         signs = QStringList {QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
                              QString(locale.negativeSign()), QString(locale.positiveSign())};
@@ -229,7 +216,7 @@ private:
             const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
                                                    : Qt::Key(c.toUpper().unicode());
             QTest::sendKeyEvent(QTest::Click, focus(), key, QString(c), Qt::NoModifier);
-            return QStringLiteral("type ") + visible(QString(c));
+            return QStringLiteral("type ") + quoted(QString(c));
         }
         if (roll < 560) {
             const Key &k = navigationKeys[pick(int(std::size(navigationKeys)))];
@@ -263,7 +250,7 @@ private:
                 break;
             }
             QGuiApplication::clipboard()->setText(text);
-            return QStringLiteral("clipboard ") + visible(text);
+            return QStringLiteral("clipboard ") + quoted(text);
         }
         if (roll < 740) {
             const int f = pick(4);
@@ -284,7 +271,7 @@ private:
             else
                 commit.setCommitString(text);
             QApplication::sendEvent(focus(), &commit);
-            return QStringLiteral("input method commits ") + visible(text);
+            return QStringLiteral("input method commits ") + quoted(text);
         }
         return hostStep();
     }
@@ -299,12 +286,12 @@ private:
         case 2: {
             const QString text = randomAddress();
             editor->setTextToLineEdit(text);
-            return QStringLiteral("host sets ") + visible(text);
+            return QStringLiteral("host sets ") + quoted(text);
         }
         case 3: {
             const QString text = chance(500) ? randomText(16) : randomAddress() + randomText(2);
             editor->setTextToLineEdit(text);
-            return QStringLiteral("host sets ") + visible(text);
+            return QStringLiteral("host sets ") + quoted(text);
         }
         case 4:
             editor->clearTextInLineEdit();
@@ -392,19 +379,19 @@ private:
             if (texts.at(e.field) != e.text)
                 return QStringLiteral("field %1 holds %2 after the warning, not %3")
                         .arg(e.field)
-                        .arg(visible(texts.at(e.field)), visible(e.text));
+                        .arg(quoted(texts.at(e.field)), quoted(e.text));
         }
         for (int f = 0; f < 4; ++f) {
             if (!isOctetText(texts.at(f)))
-                return QStringLiteral("field %1 holds %2").arg(f).arg(visible(texts.at(f)));
+                return QStringLiteral("field %1 holds %2").arg(f).arg(quoted(texts.at(f)));
         }
         const bool complete = !texts.contains(QString());
         const QString got = window->editor->getTextFromLineEdit();
         if (got != (complete ? dotted() : QStringLiteral("Error")))
             return QStringLiteral("getter returned %1 for fields %2")
-                    .arg(visible(got), visible(dotted()));
+                    .arg(quoted(got), quoted(dotted()));
         if (!getterResult.isNull() && getterResult != got)
-            return QStringLiteral("host got %1, then %2").arg(visible(getterResult), visible(got));
+            return QStringLiteral("host got %1, then %2").arg(quoted(getterResult), quoted(got));
         getterResult.clear();
         if (!window->editor->text().isEmpty())
             return QStringLiteral("the frame holds text");
