@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquad.h"
+#include "addresstext.h"
 #include "dotquadpart.h"
+#include "framevalidator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,14 +12,6 @@
 #include <QStringList>
 
 namespace {
-
-QString dottedText(DotquadPart *const (&fields)[4])
-{
-    // One multi-argument substitution: successive arg() calls would also replace a "%2" that
-    // an earlier octet brought in.
-    return QStringLiteral("%1.%2.%3.%4")
-            .arg(fields[0]->text(), fields[1]->text(), fields[2]->text(), fields[3]->text());
-}
 
 // Four groups of 0 to 255, leading zeros allowed; \d is any Unicode decimal digit.
 bool isDottedAddress(const QString &text)
@@ -48,6 +42,7 @@ void Dotquad::initDotquad()
     setLayoutDirection(Qt::LeftToRight);
     initPartLineEdit();
     initLayout();
+    setValidator(new FrameValidator(partLineEdits, this));
 }
 
 void Dotquad::initPartLineEdit()
@@ -63,6 +58,7 @@ void Dotquad::initPartLineEdit()
     for (int i = 0; i < 3; ++i)
         QWidget::setTabOrder(partLineEdits[i], partLineEdits[i + 1]);
     // The frame itself is no stop for Tab, a click or the host's setFocus(): all lead to field 0.
+    // While focus is inside, the field that has it becomes the proxy (see DotquadPart).
     setFocusProxy(partLineEdits[0]);
 
     for (int i = 0; i < 3; ++i)
@@ -92,7 +88,9 @@ void Dotquad::initLayout()
 void Dotquad::slot_text_Changed(const QString &text)
 {
     Q_UNUSED(text) // the other fields matter too: read them all
-    Q_EMIT sigTextChanged(dottedText(partLineEdits));
+    if (auto *field = qobject_cast<DotquadPart *>(sender()))
+        field->markChanged();
+    Q_EMIT sigTextChanged(AddressText::dotted(partLineEdits));
 }
 
 QString Dotquad::getTextFromLineEdit()
@@ -101,7 +99,7 @@ QString Dotquad::getTextFromLineEdit()
         if (field->text().isEmpty())
             return QStringLiteral("Error");
     }
-    return dottedText(partLineEdits);
+    return AddressText::dotted(partLineEdits);
 }
 
 void Dotquad::setTextToLineEdit(const QString &text)
@@ -129,4 +127,17 @@ void Dotquad::setStyleSheetInLineEdit(const QString &styleSheet)
 {
     for (DotquadPart *field : partLineEdits)
         field->setStyleSheet(styleSheet);
+}
+
+QString Dotquad::address() const
+{
+    return AddressText::canonical(partLineEdits);
+}
+
+void Dotquad::setAddress(const QString &address)
+{
+    if (address.isEmpty())
+        clearTextInLineEdit();
+    else
+        setTextToLineEdit(address);
 }

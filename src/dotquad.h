@@ -4,14 +4,10 @@
 #ifndef DOTQUAD_H
 #define DOTQUAD_H
 
+#include "dotquadexport.h"
+
 #include <QLineEdit>
 #include <QString>
-
-#if defined(DOTQUAD_LIBRARY)
-#define DOTQUAD_EXPORT Q_DECL_EXPORT
-#else
-#define DOTQUAD_EXPORT Q_DECL_IMPORT
-#endif
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -26,10 +22,21 @@ class DotquadPart;
  * address->setTextToLineEdit(QStringLiteral("192.168.1.20"));
  * connect(address, &Dotquad::sigTextChanged, this, &Dialog::addressChanged);
  * @endcode
+ *
+ * The address is the editor's user property, so QDataWidgetMapper, item delegates, QWizard
+ * fields and Designer forms read and write it. To them the editor is one widget: it receives
+ * FocusIn and FocusOut when focus enters or leaves its fields as a whole, hasFocus() holds while
+ * any field has the focus, and hasAcceptableInput() holds while the address is complete or all
+ * four fields are empty.
  */
 class DOTQUAD_EXPORT Dotquad : public QLineEdit
 {
     Q_OBJECT
+    /**
+     * The address in canonical dotted decimal, or an empty string while it is incomplete.
+     * Notified by sigTextChanged().
+     */
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY sigTextChanged USER true)
 
 public:
     /** Builds the editor with its four empty octet fields. */
@@ -56,6 +63,20 @@ public:
 
     /** Replaces the style sheet of the four fields; the frame and the dots keep theirs. */
     void setStyleSheetInLineEdit(const QString &styleSheet);
+
+    /**
+     * @return the address in canonical dotted decimal ("010" reads as 10, digits of any script
+     * as their values) when each field holds an octet of 0 to 255; otherwise an empty string,
+     * never "Error".
+     */
+    QString address() const;
+
+    /**
+     * Sets the address as setTextToLineEdit() does, or empties the four fields.
+     * @param address a complete address, or an empty text to clear; anything else is ignored
+     * and changes nothing.
+     */
+    void setAddress(const QString &address);
 
 Q_SIGNALS:
     /** Emitted after every change of any field, with the dotted text of that moment. */

@@ -4,6 +4,7 @@
 #include "dotquadpart.h"
 #include "octetvalidator.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -54,10 +55,110 @@ void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
     nextLineEdit = lineEdit;
 }
 
+bool DotquadPart::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && tabToNeighbour(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QLineEdit::event(event);
+}
+
+// Tab and Backtab between the fields go straight to the neighbour, as the tab order would:
+// left to the parents' focusNextPrevChild(), an item view would take them as moves to
+// another cell. Out of the outer fields they are the host's, or the view's, as before.
+bool DotquadPart::tabToNeighbour(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backwards = event->key() == Qt::Key_Backtab
+            || (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    DotquadPart *target = nullptr;
+    if (backwards)
+        target = prevLineEdit;
+    else if (event->key() == Qt::Key_Tab)
+        target = nextLineEdit;
+    if (!target)
+        return false;
+    target->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
 void DotquadPart::focusInEvent(QFocusEvent *event)
 {
     selectAll();
     QLineEdit::focusInEvent(event);
+
+    // Not a line edit any more while the editor is being destroyed: then it hears nothing.
+    auto *editor = qobject_cast<QLineEdit *>(parentWidget());
+    if (!editor)
+        return;
+    // QWidget::hasFocus() follows the focus proxy, so the editor answers true for any field.
+    editor->setFocusProxy(this);
+    if (holdsEditorFocus)
+        return; // from a sibling, or back from this field's own warning
+    holdsEditorFocus = true;
+    QFocusEvent in(QEvent::FocusIn, event->reason());
+    QCoreApplication::sendEvent(editor, &in);
+    editor->deselect(); // QLineEdit selects on Tab; the frame's own text is no one's to edit
+}
+
+void DotquadPart::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    auto *editor = qobject_cast<QLineEdit *>(parentWidget());
+    if (!editor || !holdsEditorFocus)
+        return;
+
+    // QApplication already names the widget that takes the focus; none when the window was
+    // deactivated.
+    QWidget *now = QApplication::focusWidget();
+    auto *sibling = qobject_cast<DotquadPart *>(now);
+    if (sibling && sibling != this && sibling->parentWidget() == editor) {
+        holdsEditorFocus = false;
+        sibling->holdsEditorFocus = true;
+        return;
+    }
+    if (isOwnWindow(now ? now->window() : QApplication::activeWindow()))
+        return; // this field's warning: the entry is still being made
+
+    holdsEditorFocus = false;
+    editor->setFocusProxy(firstField());
+    // The frame itself is never edited, so QLineEdit would not finish it: the fields' changes
+    // count instead.
+    const bool finished = takeChanges() && editor->hasAcceptableInput();
+    QFocusEvent out(QEvent::FocusOut, event->reason());
+    QPointer<QLineEdit> alive(editor);
+    QCoreApplication::sendEvent(editor, &out);
+    if (finished && alive)
+        Q_EMIT editor->editingFinished();
+}
+
+// Whether any field changed since the editor last finished editing; starts over.
+bool DotquadPart::takeChanges()
+{
+    bool changed = false;
+    for (DotquadPart *field = firstField(); field; field = field->nextLineEdit) {
+        changed = changed || field->changedSinceFinished;
+        field->changedSinceFinished = false;
+    }
+    return changed;
+}
+
+// A window the editor opened: the warning of one of its fields.
+bool DotquadPart::isOwnWindow(const QWidget *window) const
+{
+    for (const QWidget *w = window; w; w = w->parentWidget()) {
+        if (w == parentWidget())
+            return true;
+    }
+    return false;
+}
+
+DotquadPart *DotquadPart::firstField()
+{
+    DotquadPart *field = this;
+    while (field->prevLineEdit)
+        field = field->prevLineEdit;
+    return field;
 }
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
@@ -88,6 +189,13 @@ void DotquadPart::keyPressEvent(QKeyEvent *event)
     handlingKey = true;
     QLineEdit::keyPressEvent(event);
     handlingKey = false;
+
+    // The key goes on to the editor, which finishes with it while its input is acceptable.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAccepted()) {
+        auto *editor = qobject_cast<QLineEdit *>(parentWidget());
+        if (editor && editor->hasAcceptableInput())
+            takeChanges();
+    }
 
     if (!pendingEntry.isNull()) {
         const QString entry = pendingEntry;

@@ -17,10 +17,14 @@ public:
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
+    // Told by the editor of every change of this field's text.
+    void markChanged() { changedSinceFinished = true; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private Q_SLOTS:
     void slot_text_Edited(const QString &text);
@@ -31,6 +35,10 @@ private:
     void moveToNext();
     void completeEntry(const QString &entry);
     void warnOutOfRange(int value);
+    bool tabToNeighbour(const QKeyEvent *event);
+    bool isOwnWindow(const QWidget *window) const;
+    DotquadPart *firstField();
+    bool takeChanges();
 
     DotquadPart *prevLineEdit;
     DotquadPart *nextLineEdit;
@@ -38,6 +46,12 @@ private:
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;
     QString pendingEntry;
+    // Set while the editor, as one unit, has the focus through this field: the editor then
+    // receives FocusIn when focus comes from outside and FocusOut when it leaves, never for a
+    // move between its own fields.
+    bool holdsEditorFocus = false;
+    // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
+    bool changedSinceFinished = false;
 };
 
 #endif // DOTQUADPART_H

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void pluginDescribesTheWidget();
     void uiLoaderCreatesWorkingEditor();
     void uiLoaderLoadsForm();
+    void uiLoaderSetsStoredAddress();
 };
 
 void tst_Designer::pluginDescribesTheWidget()
@@ -72,6 +73,21 @@ void tst_Designer::uiLoaderLoadsForm()
     QVERIFY(gateway);
     gateway->setTextToLineEdit(QStringLiteral("192.168.1.254"));
     QCOMPARE(gateway->getTextFromLineEdit(), QStringLiteral("192.168.1.254"));
+}
+
+void tst_Designer::uiLoaderSetsStoredAddress()
+{
+    QFile file(QStringLiteral(DOTQUAD_STORED_FORM_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
+    QScopedPointer<QWidget> form(loader.load(&file));
+    QVERIFY2(form, qPrintable(loader.errorString()));
+    auto *server = form->findChild<Dotquad *>(QStringLiteral("server"));
+    QVERIFY(server);
+    QCOMPARE(server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+    QVERIFY(server->text().isEmpty());
 }
 
 QTEST_MAIN(tst_Designer)

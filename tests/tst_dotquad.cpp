@@ -87,7 +87,14 @@ void tst_Dotquad::metaObject()
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
-    QCOMPARE(meta->propertyCount(), meta->propertyOffset());
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 1);
+    const QMetaProperty address = meta->property(meta->propertyOffset());
+    QCOMPARE(address.name(), "address");
+    QCOMPARE(address.typeName(), "QString");
+    QVERIFY(address.isUser() && address.isReadable() && address.isWritable());
+    QVERIFY(address.isDesignable() && address.isStored());
+    QCOMPARE(address.notifySignal().methodSignature(), signal.methodSignature());
+    QCOMPARE(meta->userProperty().name(), "address");
     QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
     QCOMPARE(meta->classInfoCount(), meta->classInfoOffset());
     QCOMPARE(meta->constructorCount(), 0);

@@ -5,6 +5,7 @@
 
 #include "dotquadtest.h"
 #include "ui_addressform.h"
+#include "ui_storedaddressform.h"
 
 class tst_Form : public QObject
 {
@@ -12,6 +13,7 @@ class tst_Form : public QObject
 
 private Q_SLOTS:
     void typeIntoForm();
+    void formStoresAddress();
 };
 
 void tst_Form::typeIntoForm()
@@ -28,6 +30,16 @@ void tst_Form::typeIntoForm()
     QCOMPARE(QApplication::focusWidget(), fieldsOf(ui.gateway).at(0));
     typeKeys(QStringLiteral("192.168.1.254"));
     QCOMPARE(ui.gateway->getTextFromLineEdit(), QStringLiteral("192.168.1.254"));
+}
+
+// Designer writes the address property into the form; uic turns it into setAddress().
+void tst_Form::formStoresAddress()
+{
+    QWidget form;
+    Ui::StoredAddressForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+    QVERIFY(ui.server->text().isEmpty());
 }
 
 QTEST_MAIN(tst_Form)

@@ -64,6 +64,27 @@ const QLocale::Language languages[] = {QLocale::C,      QLocale::English, QLocal
 const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Germany,
                                       QLocale::France,     QLocale::Egypt,        QLocale::India};
 
+// The read rule of address(), written out again: one to three decimal digits of any script
+// in each field, each group at most 255, printed without leading zeros.
+QString canonicalAddress(const QStringList &texts)
+{
+    QStringList octets;
+    for (const QString &text : texts) {
+        if (text.isEmpty() || text.size() > 3)
+            return QString();
+        int value = 0;
+        for (const QChar c : text) {
+            if (!isDecimalDigit(c.unicode()))
+                return QString();
+            value = value * 10 + c.digitValue();
+        }
+        if (value > 255)
+            return QString();
+        octets << QString::number(value);
+    }
+    return octets.join(QLatin1Char('.'));
+}
+
 int threeDigitValue(const QString &text)
 {
     if (text.size() != 3)
@@ -285,15 +306,27 @@ private:
         case 1:
         case 2: {
             const QString text = randomAddress();
+            if (chance(500)) {
+                editor->setAddress(text);
+                return QStringLiteral("host sets the address ") + quoted(text);
+            }
             editor->setTextToLineEdit(text);
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 3: {
             const QString text = chance(500) ? randomText(16) : randomAddress() + randomText(2);
+            if (chance(500)) {
+                editor->setAddress(text);
+                return QStringLiteral("host sets the address ") + quoted(text);
+            }
             editor->setTextToLineEdit(text);
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 4:
+            if (chance(500)) {
+                editor->setAddress(QString());
+                return QStringLiteral("host sets an empty address");
+            }
             editor->clearTextInLineEdit();
             return QStringLiteral("host clears");
         case 5:
@@ -395,6 +428,14 @@ private:
         getterResult.clear();
         if (!window->editor->text().isEmpty())
             return QStringLiteral("the frame holds text");
+        const QString address = window->editor->address();
+        if (address != canonicalAddress(texts))
+            return QStringLiteral("address() gave %1 for fields %2")
+                    .arg(quoted(address), quoted(dotted()));
+        if (window->editor->hasAcceptableInput()
+            != (!address.isEmpty() || texts == QStringList({"", "", "", ""})))
+            return QStringLiteral("hasAcceptableInput() is wrong for fields %1")
+                    .arg(quoted(dotted()));
 
         QWidget *focusNow = QApplication::focusWidget();
         if (wasHostCall && focusNow != focusBefore)

@@ -3,7 +3,7 @@
 #
 # Installs the build into a prefix under WORK, checks what landed there, and builds and runs
 # the host in this folder twice: through find_package and through pkg-config.
-# Arguments (-D): BUILD_DIR WORK LIBDIR INCLUDEDIR PACKAGE PC_NAME LIBRARY_NAME CXX
+# Arguments (-D): BUILD_DIR WORK LIBDIR INCLUDEDIR PACKAGE PC_NAME LIBRARY_NAME VERSION CXX
 #                 DESIGNER_PLUGIN (path in the prefix, or empty) TRANSLATION (likewise)
 
 function(run)
@@ -25,12 +25,13 @@ set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-foreach(file ${LIBRARY_NAME} ${LIBRARY_NAME}.1 ${LIBRARY_NAME}.1.0.0)
+foreach(file ${LIBRARY_NAME} ${LIBRARY_NAME}.1 ${LIBRARY_NAME}.${VERSION})
     expect(${LIBDIR}/${file})
 endforeach()
 file(GLOB headers RELATIVE ${prefix}/${INCLUDEDIR} ${prefix}/${INCLUDEDIR}/*)
-if(NOT headers STREQUAL "dotquad.h")
-    message(FATAL_ERROR "installed headers: ${headers}; only dotquad.h belongs there")
+list(SORT headers)
+if(NOT headers STREQUAL "dotquad.h;dotquaddelegate.h;dotquadexport.h")
+    message(FATAL_ERROR "installed headers: ${headers}; only the public ones belong there")
 endif()
 expect(${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}Config.cmake)
 expect(${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}ConfigVersion.cmake)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <dotquad.h>
+#include <dotquaddelegate.h>
 
 #include <QApplication>
 #include <cstdio>
@@ -12,5 +13,10 @@ int main(int argc, char *argv[])
     Dotquad address;
     address.setTextToLineEdit(QStringLiteral("10.0.0.1"));
     std::puts(qPrintable(address.getTextFromLineEdit()));
-    return address.getTextFromLineEdit() == QLatin1String("10.0.0.1") ? 0 : 1;
+    DotquadDelegate delegate;
+    QScopedPointer<QWidget> editor(delegate.createEditor(nullptr, {}, {}));
+    return address.getTextFromLineEdit() == QLatin1String("10.0.0.1")
+                    && qobject_cast<Dotquad *>(editor.data())
+            ? 0
+            : 1;
 }

@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The editor inside Qt's model/view machinery: QDataWidgetMapper through the user property,
+// a QTableView with DotquadDelegate, and Qt's own delegate with the editor as its editor.
+
+#include "dotquadtest.h"
+
+#include <dotquaddelegate.h>
+
+#include <QDataWidgetMapper>
+#include <QItemEditorFactory>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace {
+
+QStandardItemModel *addressModel(QObject *parent, const QStringList &addresses)
+{
+    auto *model = new QStandardItemModel(0, 2, parent);
+    for (const QString &address : addresses) {
+        model->appendRow({new QStandardItem(QStringLiteral("host %1").arg(model->rowCount())),
+                          new QStandardItem(address)});
+    }
+    return model;
+}
+
+// A table of hosts and their addresses, and a line edit beside it to take the focus away.
+class TableWindow : public QWidget
+{
+public:
+    explicit TableWindow(QAbstractItemDelegate *delegate)
+        : model(addressModel(
+                this, {QStringLiteral("10.0.0.1"), QStringLiteral("192.168.0.1"), QString()}))
+        , view(new QTableView(this))
+        , outside(new QLineEdit(this))
+    {
+        view->setModel(model);
+        delegate->setParent(view);
+        view->setItemDelegateForColumn(1, delegate);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(view);
+        layout->addWidget(outside);
+        resize(420, 300);
+    }
+
+    bool showAndActivate()
+    {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
+
+    QPoint cellCenter(int row, int column) const
+    {
+        return view->visualRect(model->index(row, column)).center();
+    }
+
+    // Opens the editor of a cell by double-clicking it, as a person does.
+    Dotquad *edit(int row)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCenter(row, 1));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cellCenter(row, 1));
+        return openEditor();
+    }
+
+    Dotquad *openEditor() const
+    {
+        const auto editors = view->viewport()->findChildren<Dotquad *>();
+        for (Dotquad *editor : editors) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+
+    QString cell(int row) const { return model->index(row, 1).data().toString(); }
+
+    QStandardItemModel *model;
+    QTableView *view;
+    QLineEdit *outside;
+};
+
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
+
+class tst_ItemViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void mapper();
+    void delegateOpensWithTheCell();
+    void delegateCommits_data();
+    void delegateCommits();
+    void delegateTabsThroughTheFields();
+    void delegateKeepsIncompleteAddress_data();
+    void delegateKeepsIncompleteAddress();
+    void delegateSizeHintFitsTheEditor();
+    void qtDelegateWithTheEditor();
+};
+
+void tst_ItemViews::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_ItemViews::mapper()
+{
+    HostWindow w;
+    QStandardItemModel *model =
+            addressModel(&w, {QStringLiteral("10.0.0.1"), QStringLiteral("192.168.0.1")});
+    QDataWidgetMapper mapper;
+    mapper.setModel(model);
+    mapper.addMapping(w.editor, 1);
+    mapper.toFirst();
+    QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+    QVERIFY(w.editor->text().isEmpty());
+
+    // A complete address is written when focus leaves the editor.
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("172.16.0.1"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("10.0.0.1"));
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.after);
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("172.16.0.1"));
+
+    // An incomplete one is not.
+    w.fields.at(2)->setFocus(Qt::MouseFocusReason);
+    key(Qt::Key_Backspace);
+    QTest::mouseClick(w.after, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.after);
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("172.16.0.1"));
+
+    // Emptying all four fields writes an empty address.
+    for (int i = 0; i < 4; ++i) {
+        w.fields.at(i)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Delete);
+    }
+    QCOMPARE(textsOf(w.fields), QStringList({"", "", "", ""}));
+    key(Qt::Key_Tab);
+    QCOMPARE(model->index(0, 1).data().toString(), QString());
+
+    mapper.toNext();
+    QCOMPARE(w.editor->address(), QStringLiteral("192.168.0.1"));
+}
+
+void tst_ItemViews::delegateOpensWithTheCell()
+{
+    TableWindow w(new DotquadDelegate);
+    QVERIFY(w.showAndActivate());
+    Dotquad *editor = w.edit(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+    const QList<QLineEdit *> fields = fieldsOf(editor);
+    QCOMPARE(QApplication::focusWidget(), fields.at(0));
+    QCOMPARE(fields.at(0)->selectedText(), QStringLiteral("10"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.openEditor());
+
+    // A cell without an address opens an empty editor.
+    editor = w.edit(2);
+    QVERIFY(editor);
+    QCOMPARE(textsOf(fieldsOf(editor)), QStringList({"", "", "", ""}));
+}
+
+void tst_ItemViews::delegateCommits_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Return") << "return"
+                            << "172.16.0.9";
+    QTest::newRow("Enter") << "enter"
+                           << "172.16.0.9";
+    QTest::newRow("Escape reverts") << "escape"
+                                    << "10.0.0.1";
+    QTest::newRow("Tab out of field 3") << "tab"
+                                        << "172.16.0.9";
+    QTest::newRow("click on another cell") << "click"
+                                           << "172.16.0.9";
+    QTest::newRow("focus leaves the view") << "leave"
+                                           << "172.16.0.9";
+}
+
+void tst_ItemViews::delegateCommits()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+
+    TableWindow w(new DotquadDelegate);
+    QVERIFY(w.showAndActivate());
+    QVERIFY(w.edit(0));
+    typeKeys(QStringLiteral("172.16.0.9"));
+    QCOMPARE(w.cell(0), QStringLiteral("10.0.0.1"));
+
+    if (how == QLatin1String("return"))
+        key(Qt::Key_Return);
+    else if (how == QLatin1String("enter"))
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+    else if (how == QLatin1String("escape"))
+        key(Qt::Key_Escape);
+    else if (how == QLatin1String("tab"))
+        key(Qt::Key_Tab);
+    else if (how == QLatin1String("click"))
+        QTest::mouseClick(w.view->viewport(), Qt::LeftButton, {}, w.cellCenter(1, 0));
+    else
+        QTest::mouseClick(w.outside, Qt::LeftButton);
+
+    QTRY_VERIFY(!w.openEditor());
+    QCOMPARE(w.cell(0), expected);
+    QCOMPARE(w.cell(1), QStringLiteral("192.168.0.1"));
+}
+
+void tst_ItemViews::delegateTabsThroughTheFields()
+{
+    TableWindow w(new DotquadDelegate);
+    QVERIFY(w.showAndActivate());
+    Dotquad *editor = w.edit(1);
+    QVERIFY(editor);
+    const QList<QLineEdit *> fields = fieldsOf(editor);
+    for (int i = 1; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fields.at(i));
+        QCOMPARE(fields.at(i)->selectedText(), fields.at(i)->text());
+    }
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), fields.at(2));
+    QVERIFY(w.openEditor() == editor);
+    QCOMPARE(w.view->currentIndex(), w.model->index(1, 1));
+}
+
+void tst_ItemViews::delegateKeepsIncompleteAddress_data()
+{
+    QTest::addColumn<QString>("keys"); // typed over field 0 of the cell "10.0.0.1"
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("incomplete") << "172\t\b"
+                                << "10.0.0.1";
+    QTest::newRow("all four emptied") << "\b\t\b\t\b\t\b"
+                                      << "";
+}
+
+// Return keeps an incomplete address open; leaving it closes the editor, and the cell keeps
+// its value on every path.
+void tst_ItemViews::delegateKeepsIncompleteAddress()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+
+    for (const QString &leave : {QStringLiteral("click another cell"),
+                                 QStringLiteral("click outside"), QStringLiteral("host focus")}) {
+        TableWindow w(new DotquadDelegate);
+        QVERIFY(w.showAndActivate());
+        Dotquad *editor = w.edit(0);
+        QVERIFY(editor);
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\b'))
+                key(Qt::Key_Backspace);
+            else if (c == QLatin1Char('\t'))
+                key(Qt::Key_Tab);
+            else
+                typeKeys(QString(c));
+        }
+        key(Qt::Key_Return);
+        QTest::qWait(20);
+        if (!expected.isEmpty()) {
+            QCOMPARE(w.openEditor(), editor); // still open
+            QCOMPARE(w.cell(0), QStringLiteral("10.0.0.1"));
+            if (leave == QLatin1String("click another cell"))
+                QTest::mouseClick(w.view->viewport(), Qt::LeftButton, {}, w.cellCenter(2, 0));
+            else if (leave == QLatin1String("click outside"))
+                QTest::mouseClick(w.outside, Qt::LeftButton);
+            else
+                w.outside->setFocus(Qt::OtherFocusReason);
+        }
+        QTRY_VERIFY2(!w.openEditor(), qPrintable(leave));
+        QCOMPARE(w.cell(0), expected);
+    }
+}
+
+void tst_ItemViews::delegateSizeHintFitsTheEditor()
+{
+    TableWindow w(new DotquadDelegate);
+    w.model->setData(w.model->index(0, 1), QStringLiteral("255.255.255.255"));
+    w.view->resizeColumnsToContents();
+    QVERIFY(w.showAndActivate());
+    Dotquad *editor = w.edit(0);
+    QVERIFY(editor);
+    for (QLineEdit *field : fieldsOf(editor)) {
+        QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(field->text()),
+                 qPrintable(QStringLiteral("field %1 px wide for %2 px of text")
+                                    .arg(field->width())
+                                    .arg(field->fontMetrics().horizontalAdvance(field->text()))));
+    }
+    QVERIFY(w.view->columnWidth(1) >= editor->minimumSizeHint().width());
+}
+
+// Qt's own delegate, with the editor made its editor for texts, writes the user property as it
+// stands: on focus loss and Return it asks hasAcceptableInput(); the view moving to the next
+// cell on Tab writes without asking, so an incomplete address is written as an empty text there.
+void tst_ItemViews::qtDelegateWithTheEditor()
+{
+    auto *delegate = new QStyledItemDelegate;
+    QItemEditorFactory factory;
+    factory.registerEditor(QMetaType::QString, new QStandardItemEditorCreator<Dotquad>());
+    delegate->setItemEditorFactory(&factory);
+    TableWindow w(delegate);
+    QVERIFY(w.showAndActivate());
+
+    QVERIFY(w.edit(0));
+    typeKeys(QStringLiteral("172.16.0.9"));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!w.openEditor());
+    QCOMPARE(w.cell(0), QStringLiteral("172.16.0.9"));
+
+    Dotquad *editor = w.edit(0);
+    QVERIFY(editor);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    QTest::qWait(20);
+    QCOMPARE(w.openEditor(), editor);
+    QTest::mouseClick(w.outside, Qt::LeftButton);
+    QTRY_VERIFY(!w.openEditor());
+    QCOMPARE(w.cell(0), QStringLiteral("172.16.0.9"));
+
+    QVERIFY(w.edit(1));
+    key(Qt::Key_Backspace);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Tab);
+    QTRY_VERIFY(!w.openEditor());
+    QCOMPARE(w.view->currentIndex(), w.model->index(2, 0));
+    QCOMPARE(w.cell(1), QString());
+}
+
+QTEST_MAIN(tst_ItemViews)
+#include "tst_itemviews.moc"
