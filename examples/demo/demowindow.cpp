@@ -4,8 +4,12 @@
 #include "demowindow.h"
 
 #include <dotquad.h>
+#include <dotquaddelegate.h>
 
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     , lastChange(new QLabel(this))
     , lastGet(new QLabel(this))
     , input(new QLineEdit(QStringLiteral("192.168.1.20"), this))
+    , hosts(hostTable())
 {
     setWindowTitle(tr("Dotquad demo"));
 
@@ -48,4 +53,28 @@ DemoWindow::DemoWindow(QWidget *parent)
     form->addRow(tr("Get returned:"), lastGet);
     form->addRow(tr("Set from:"), input);
     form->addRow(buttons);
+    form->addRow(tr("Hosts:"), hosts);
+}
+
+// A small table of hosts whose addresses are edited in place, with a double-click or F2.
+QTableView *DemoWindow::hostTable()
+{
+    auto *model = new QStandardItemModel(0, 2, this);
+    model->setHorizontalHeaderLabels({tr("Name"), tr("Address")});
+    const char *const hosts[][2] = {{"gateway", "192.168.1.1"},
+                                    {"printer", "192.168.1.30"},
+                                    {"nas", "192.168.1.40"}};
+    for (const auto &host : hosts) {
+        model->appendRow({new QStandardItem(QString::fromLatin1(host[0])),
+                          new QStandardItem(QString::fromLatin1(host[1]))});
+    }
+    auto *table = new QTableView(this);
+    table->setModel(model);
+    table->setItemDelegateForColumn(1, new DotquadDelegate(table));
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();
+    table->setFixedHeight(table->verticalHeader()->length() + table->horizontalHeader()->height()
+                          + 2 * table->frameWidth());
+    return table;
 }

@@ -9,6 +9,7 @@
 class Dotquad;
 class QLabel;
 class QLineEdit;
+class QTableView;
 
 // A host of one address editor, with a button for each of its operations.
 class DemoWindow : public QWidget
@@ -19,12 +20,16 @@ public:
     explicit DemoWindow(QWidget *parent = nullptr);
 
     Dotquad *editor() const { return address; }
+    QTableView *hostView() const { return hosts; }
 
 private:
+    QTableView *hostTable();
+
     Dotquad *address;
     QLabel *lastChange;
     QLabel *lastGet;
     QLineEdit *input;
+    QTableView *hosts;
 };
 
 #endif // DEMOWINDOW_H

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTextStream>
 
 namespace {
@@ -50,6 +51,9 @@ int main(int argc, char *argv[])
     window.show();
     window.editor()->setCurrentFocus();
     typeInto(window, QStringLiteral("192.168.1.20"));
+    // One host's address open for editing, to show the delegate's editor.
+    QTableView *hosts = window.hostView();
+    hosts->edit(hosts->model()->index(1, 1));
     const QString file = parser.value(screenshot);
     if (!window.grab().save(file)) {
         QTextStream(stderr) << "cannot write " << file << '\n';
