@@ -60,14 +60,21 @@ void tst_Designer::uiLoaderCreatesWorkingEditor()
     QCOMPARE(editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
 }
 
-void tst_Designer::uiLoaderLoadsForm()
+// A form file as QUiLoader builds it with this build's plugin; null when it cannot.
+static QWidget *loadForm(const char *path)
 {
-    QFile file(QStringLiteral(DOTQUAD_FORM_FILE));
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
     QUiLoader loader;
     loader.clearPluginPaths();
     loader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
-    QScopedPointer<QWidget> form(loader.load(&file));
+    return loader.load(&file);
+}
+
+void tst_Designer::uiLoaderLoadsForm()
+{
+    QScopedPointer<QWidget> form(loadForm(DOTQUAD_FORM_FILE));
     QVERIFY(form);
     auto *gateway = form->findChild<Dotquad *>(QStringLiteral("gateway"));
     QVERIFY(gateway);
@@ -75,15 +82,11 @@ void tst_Designer::uiLoaderLoadsForm()
     QCOMPARE(gateway->getTextFromLineEdit(), QStringLiteral("192.168.1.254"));
 }
 
+// Designer stores the address property; the loader sets it.
 void tst_Designer::uiLoaderSetsStoredAddress()
 {
-    QFile file(QStringLiteral(DOTQUAD_STORED_FORM_FILE));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    loader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
-    QScopedPointer<QWidget> form(loader.load(&file));
-    QVERIFY2(form, qPrintable(loader.errorString()));
+    QScopedPointer<QWidget> form(loadForm(DOTQUAD_STORED_FORM_FILE));
+    QVERIFY(form);
     auto *server = form->findChild<Dotquad *>(QStringLiteral("server"));
     QVERIFY(server);
     QCOMPARE(server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
