@@ -95,7 +95,16 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
     editor->setFocusProxy(this);
     if (holdsEditorFocus)
         return; // from a sibling, or back from this field's own warning
+    // A sibling may still hold it: after the warning, focus moves on while the window is
+    // inactive, and the field gets its focus back only as the window is activated.
+    bool siblingHolds = false;
+    for (DotquadPart *field = firstField(); field; field = field->nextLineEdit) {
+        siblingHolds = siblingHolds || field->holdsEditorFocus;
+        field->holdsEditorFocus = false;
+    }
     holdsEditorFocus = true;
+    if (siblingHolds)
+        return;
     QFocusEvent in(QEvent::FocusIn, event->reason());
     QCoreApplication::sendEvent(editor, &in);
     editor->deselect(); // QLineEdit selects on Tab; the frame's own text is no one's to edit
@@ -117,8 +126,11 @@ void DotquadPart::focusOutEvent(QFocusEvent *event)
         sibling->holdsEditorFocus = true;
         return;
     }
-    if (isOwnWindow(now ? now->window() : QApplication::activeWindow()))
-        return; // this field's warning: the entry is still being made
+    // This field's warning: the entry is still being made. The window system may deactivate
+    // the host's window before it activates the box, so an open modal box of ours counts too.
+    if (isOwnWindow(now ? now->window() : QApplication::activeWindow())
+        || isOwnWindow(QApplication::activeModalWidget()))
+        return;
 
     holdsEditorFocus = false;
     editor->setFocusProxy(firstField());

@@ -132,7 +132,12 @@ void tst_FocusUnit::ownWarningKeepsTheFocus()
     typeKeys(QStringLiteral("256"));
     QCOMPARE(closer.seen.size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(1));
-    QCOMPARE(counter.in + counter.out, 0);
+    QVERIFY2(counter.in + counter.out == 0,
+             qPrintable(
+                     QStringLiteral("%1 in, %2 out, reasons %3")
+                             .arg(counter.in)
+                             .arg(counter.out)
+                             .arg(counter.reasons.isEmpty() ? -1 : int(counter.reasons.first()))));
 }
 
 void tst_FocusUnit::windowDeactivation()
