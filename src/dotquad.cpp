@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquad.h"
+#include "accessibleaddress.h"
+#include "accessiblefactory.h"
 #include "addresstext.h"
 #include "dotquadpart.h"
 #include "framevalidator.h"
@@ -28,6 +30,7 @@ bool isDottedAddress(const QString &text)
 Dotquad::Dotquad(QWidget *parent)
     : QLineEdit(parent)
 {
+    installDotquadAccessibility();
     initDotquad();
 }
 
@@ -87,9 +90,12 @@ void Dotquad::initLayout()
 
 void Dotquad::slot_text_Changed(const QString &text)
 {
-    Q_UNUSED(text) // the other fields matter too: read them all
-    if (auto *field = qobject_cast<DotquadPart *>(sender()))
+    if (auto *field = qobject_cast<DotquadPart *>(sender())) {
         field->markChanged();
+        // Before the signal: the host's slot may delete the editor.
+        AccessibleAddress::announceChange(this, field, text);
+    }
+    // The other fields matter too: read them all.
     Q_EMIT sigTextChanged(AddressText::dotted(partLineEdits));
 }
 

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -80,6 +82,38 @@ bool DotquadPart::tabToNeighbour(const QKeyEvent *event)
         return false;
     target->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
+}
+
+QRect DotquadPart::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.length())
+        return QRect();
+    // As QLineEdit lays out a line that fits: the style's contents rectangle less the text
+    // margins and its own two-pixel margin, the text aligned within it.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins())
+                                   .adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics = fontMetrics();
+    const int width = metrics.horizontalAdvance(shown) + 1;
+    int left = contents.left();
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (horizontal & Qt::AlignHCenter)
+        left += (contents.width() - width) / 2;
+    else if (horizontal & Qt::AlignRight)
+        left += contents.width() - width;
+    const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+    return QRect(left + metrics.horizontalAdvance(shown.left(offset)), top,
+                 metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+}
+
+QString DotquadPart::exchangeAnnouncedText(const QString &text)
+{
+    QString previous = text;
+    previous.swap(announcedText);
+    return previous;
 }
 
 void DotquadPart::focusInEvent(QFocusEvent *event)

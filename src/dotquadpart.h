@@ -20,6 +20,11 @@ public:
     // Told by the editor of every change of this field's text.
     void markChanged() { changedSinceFinished = true; }
 
+    // Where the character at `offset` is drawn, in the field's coordinates; invalid past the end.
+    QRect characterRect(int offset) const;
+    // Stores the text last told to assistive technology and returns the one before it.
+    QString exchangeAnnouncedText(const QString &text);
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,6 +57,8 @@ private:
     bool holdsEditorFocus = false;
     // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
     bool changedSinceFinished = false;
+    // The text assistive technology was last told of, so a change can say what it replaced.
+    QString announcedText;
 };
 
 #endif // DOTQUADPART_H

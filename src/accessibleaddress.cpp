@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "accessibleaddress.h"
+#include "dotquad.h"
+#include "dotquadpart.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QStringList>
+
+AccessibleAddress::AccessibleAddress(Dotquad *editor)
+    : QAccessibleWidget(editor, QAccessible::EditableText)
+{
+}
+
+QList<DotquadPart *> AccessibleAddress::fieldsOf(const QWidget *editor)
+{
+    // The layout's order, not the children's: raise() and lower() reorder the children.
+    QList<DotquadPart *> fields;
+    if (QLayout *layout = editor->layout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *field = qobject_cast<DotquadPart *>(layout->itemAt(i)->widget()))
+                fields.append(field);
+        }
+    }
+    return fields;
+}
+
+void AccessibleAddress::announceChange(Dotquad *editor, DotquadPart *field, const QString &text)
+{
+    const QString removed = field->exchangeAnnouncedText(text);
+    if (!QAccessible::isActive())
+        return;
+    QStringList texts;
+    int position = -1;
+    const QList<DotquadPart *> fields = fieldsOf(editor);
+    for (const DotquadPart *each : fields) {
+        if (each == field)
+            position = texts.join(QLatin1Char('.')).length() + (texts.isEmpty() ? 0 : 1);
+        texts.append(each->text());
+    }
+    if (position < 0)
+        return;
+    // A text update for readers of the editor's text, a value change for those of its value.
+    QAccessibleTextUpdateEvent textEvent(editor, position, removed, text);
+    QAccessible::updateAccessibility(&textEvent);
+    QAccessibleValueChangeEvent valueEvent(editor, texts.join(QLatin1Char('.')));
+    QAccessible::updateAccessibility(&valueEvent);
+}
+
+Dotquad *AccessibleAddress::editor() const
+{
+    return static_cast<Dotquad *>(widget());
+}
+
+QString AccessibleAddress::dottedText() const
+{
+    QStringList texts;
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (const DotquadPart *field : fields)
+        texts.append(field->text());
+    return texts.join(QLatin1Char('.'));
+}
+
+QAccessible::State AccessibleAddress::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // Typing goes into the fields; the focus, too, is theirs alone.
+    state.readOnly = true;
+    state.editable = false;
+    state.focused = false;
+    return state;
+}
+
+QString AccessibleAddress::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return dottedText();
+    return QAccessibleWidget::text(t);
+}
+
+void AccessibleAddress::setText(QAccessible::Text t, const QString &text)
+{
+    if (t == QAccessible::Value)
+        editor()->setTextToLineEdit(text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
+int AccessibleAddress::childCount() const
+{
+    return fieldsOf(editor()).size();
+}
+
+QAccessibleInterface *AccessibleAddress::child(int index) const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    if (index < 0 || index >= fields.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(fields.at(index));
+}
+
+int AccessibleAddress::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i) == child->object())
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface *AccessibleAddress::childAt(int x, int y) const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (DotquadPart *field : fields) {
+        const QRect global(field->mapToGlobal(QPoint(0, 0)), field->size());
+        if (field->isVisible() && global.contains(x, y))
+            return QAccessible::queryAccessibleInterface(field);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *AccessibleAddress::focusChild() const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (DotquadPart *field : fields) {
+        if (field->hasFocus())
+            return QAccessible::queryAccessibleInterface(field);
+    }
+    return nullptr;
+}
+
+void *AccessibleAddress::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleAddress::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    Q_UNUSED(selectionIndex)
+    *startOffset = *endOffset = 0;
+}
+
+int AccessibleAddress::selectionCount() const
+{
+    return 0;
+}
+
+void AccessibleAddress::addSelection(int startOffset, int endOffset)
+{
+    Q_UNUSED(startOffset)
+    Q_UNUSED(endOffset)
+}
+
+void AccessibleAddress::removeSelection(int selectionIndex)
+{
+    Q_UNUSED(selectionIndex)
+}
+
+void AccessibleAddress::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    Q_UNUSED(selectionIndex)
+    Q_UNUSED(startOffset)
+    Q_UNUSED(endOffset)
+}
+
+int AccessibleAddress::offsetOf(const DotquadPart *field) const
+{
+    int offset = 0;
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (const DotquadPart *each : fields) {
+        if (each == field)
+            return offset;
+        offset += each->text().length() + 1;
+    }
+    return -1;
+}
+
+DotquadPart *AccessibleAddress::fieldAt(int offset, int *fieldOffset) const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (DotquadPart *field : fields) {
+        const int length = field->text().length();
+        if (offset <= length) {
+            *fieldOffset = offset;
+            return field;
+        }
+        offset -= length + 1;
+    }
+    return nullptr;
+}
+
+int AccessibleAddress::cursorPosition() const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (const DotquadPart *field : fields) {
+        if (field->hasFocus())
+            return offsetOf(field) + field->cursorPosition();
+    }
+    return 0;
+}
+
+void AccessibleAddress::setCursorPosition(int position)
+{
+    int fieldOffset = 0;
+    if (DotquadPart *field = fieldAt(position, &fieldOffset)) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->setCursorPosition(fieldOffset);
+    }
+}
+
+QString AccessibleAddress::text(int startOffset, int endOffset) const
+{
+    return dottedText().mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleAddress::characterCount() const
+{
+    return dottedText().length();
+}
+
+QRect AccessibleAddress::characterRect(int offset) const
+{
+    int fieldOffset = 0;
+    DotquadPart *field = fieldAt(offset, &fieldOffset);
+    if (!field)
+        return QRect();
+    if (fieldOffset < field->text().length())
+        return field->characterRect(fieldOffset).translated(field->mapToGlobal(QPoint(0, 0)));
+    // A dot: the label that follows the field.
+    QLayout *layout = editor()->layout();
+    const int next = layout->indexOf(field) + 1;
+    QWidget *dot = next < layout->count() ? layout->itemAt(next)->widget() : nullptr;
+    if (!dot)
+        return QRect();
+    return QRect(dot->mapToGlobal(QPoint(0, 0)), dot->size());
+}
+
+int AccessibleAddress::offsetAtPoint(const QPoint &point) const
+{
+    const QList<DotquadPart *> fields = fieldsOf(editor());
+    for (DotquadPart *field : fields) {
+        const QPoint local = field->mapFromGlobal(point);
+        if (field->rect().contains(local))
+            return offsetOf(field) + field->cursorPositionAt(local);
+    }
+    return -1;
+}
+
+void AccessibleAddress::scrollToSubstring(int startIndex, int endIndex)
+{
+    Q_UNUSED(startIndex)
+    Q_UNUSED(endIndex)
+}
+
+QString AccessibleAddress::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return QString();
+}

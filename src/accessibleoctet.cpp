@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "accessibleoctet.h"
+#include "accessibleaddress.h"
+#include "dotquadpart.h"
+
+#include <QValidator>
+
+namespace {
+
+// "&Gateway:" as a label's text, or the editor's name, becomes "Gateway".
+QString stripLabelColon(QString name)
+{
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    return name.trimmed();
+}
+
+int octetValue(const QString &text)
+{
+    int value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            return 0; // a sign: the validator decides
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+} // namespace
+
+AccessibleOctet::AccessibleOctet(DotquadPart *field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{
+}
+
+DotquadPart *AccessibleOctet::field() const
+{
+    return static_cast<DotquadPart *>(widget());
+}
+
+QString AccessibleOctet::name() const
+{
+    if (!field()->accessibleName().isEmpty())
+        return field()->accessibleName();
+    QWidget *editor = field()->parentWidget();
+    const int index = editor ? AccessibleAddress::fieldsOf(editor).indexOf(field()) : -1;
+    if (index < 0)
+        return QString();
+    // Asked each time, so a name or buddy label the host sets later counts. The editor's
+    // interface gives its accessible name, else its buddy label's text without the "&".
+    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(editor);
+    const QString editorName =
+            address ? stripLabelColon(address->text(QAccessible::Name)) : QString();
+    if (editorName.isEmpty()) {
+        //: Spoken name of one field of an IPv4 address editor; %1 is its place, 1 to 4
+        return tr("Octet %1 of 4").arg(index + 1);
+    }
+    //: Spoken name of one field of an IPv4 address editor; %1 is the editor's name, such as
+    //: "Gateway", %2 the field's place, 1 to 4
+    return tr("%1, octet %2 of 4").arg(editorName, QString::number(index + 1));
+}
+
+QAccessible::State AccessibleOctet::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (field()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
+    state.selectableText = true;
+    return state;
+}
+
+QString AccessibleOctet::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return name();
+    case QAccessible::Value:
+        return field()->text();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+void AccessibleOctet::setText(QAccessible::Text t, const QString &text)
+{
+    if (t == QAccessible::Value)
+        setIfAcceptable(text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
+void *AccessibleOctet::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleOctet::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !field()->hasSelectedText())
+        return;
+    *startOffset = field()->selectionStart();
+    *endOffset = *startOffset + field()->selectedText().length();
+}
+
+int AccessibleOctet::selectionCount() const
+{
+    return field()->hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleOctet::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleOctet::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        field()->deselect();
+}
+
+void AccessibleOctet::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        field()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleOctet::cursorPosition() const
+{
+    return field()->cursorPosition();
+}
+
+void AccessibleOctet::setCursorPosition(int position)
+{
+    field()->setCursorPosition(position);
+}
+
+QString AccessibleOctet::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return QString();
+    return field()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleOctet::characterCount() const
+{
+    return field()->text().length();
+}
+
+QRect AccessibleOctet::characterRect(int offset) const
+{
+    const QRect local = field()->characterRect(offset);
+    if (!local.isValid())
+        return QRect();
+    return local.translated(field()->mapToGlobal(QPoint(0, 0)));
+}
+
+int AccessibleOctet::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint local = field()->mapFromGlobal(point);
+    if (!field()->rect().contains(local))
+        return -1;
+    return field()->cursorPositionAt(local);
+}
+
+void AccessibleOctet::scrollToSubstring(int startIndex, int endIndex)
+{
+    // A field shows its three characters whole; placing the cursor is all there is to do.
+    field()->setCursorPosition(endIndex);
+    field()->setCursorPosition(startIndex);
+}
+
+QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return QString();
+}
+
+void AccessibleOctet::deleteText(int startOffset, int endOffset)
+{
+    setIfAcceptable(field()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void AccessibleOctet::insertText(int offset, const QString &text)
+{
+    setIfAcceptable(field()->text().insert(offset, text));
+}
+
+void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    setIfAcceptable(field()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+void AccessibleOctet::setIfAcceptable(const QString &text)
+{
+    if (field()->isReadOnly() || text.length() > field()->maxLength() || octetValue(text) > 255)
+        return;
+    QString candidate = text;
+    int position = 0;
+    if (const QValidator *validator = field()->validator()) {
+        if (validator->validate(candidate, position) == QValidator::Invalid)
+            return;
+    }
+    field()->setText(candidate);
+}

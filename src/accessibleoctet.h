@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#ifndef ACCESSIBLEOCTET_H
+#define ACCESSIBLEOCTET_H
+
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+class DotquadPart;
+
+// What assistive technology sees of one octet field: a line edit named after its place in the
+// address ("Gateway, octet 2 of 4"), so that four fields side by side are told apart.
+class AccessibleOctet : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface
+{
+    Q_DECLARE_TR_FUNCTIONS(AccessibleOctet)
+
+public:
+    explicit AccessibleOctet(DotquadPart *field);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString &text) override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+private:
+    DotquadPart *field() const;
+    QString name() const;
+    // Sets the field's text if the field could hold it; assistive technology gets no warning
+    // box, so a value above 255 is refused like any other text the field cannot take.
+    void setIfAcceptable(const QString &text);
+};
+
+#endif // ACCESSIBLEOCTET_H

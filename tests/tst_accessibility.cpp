@@ -1,0 +1,567 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What assistive technology gets through Qt's accessibility interfaces: the fields' names, the
+// editor's value, the children's order, line-edit behaviour of a field, and the change events.
+
+#include "dotquadtest.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+namespace {
+
+// One accessibility event as the handler saw it; the event itself lives only for the call.
+struct Seen
+{
+    QAccessible::Event type;
+    QObject *object;
+    int position;
+    QString removed;
+    QString inserted;
+    QString value;
+};
+
+QList<Seen> seenEvents;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    Seen seen {event->type(), event->object(), -1, QString(), QString(), QString()};
+    switch (event->type()) {
+    case QAccessible::TextUpdated: {
+        auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        seen.position = update->changePosition();
+        seen.removed = update->textRemoved();
+        seen.inserted = update->textInserted();
+        break;
+    }
+    case QAccessible::TextInserted: {
+        auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        seen.position = insert->changePosition();
+        seen.inserted = insert->textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+        seen.position = remove->changePosition();
+        seen.removed = remove->textRemoved();
+        break;
+    }
+    case QAccessible::ValueChanged:
+        seen.value = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+        break;
+    default:
+        break;
+    }
+    seenEvents.append(seen);
+}
+
+QList<Seen> eventsOf(const QObject *object, QAccessible::Event type)
+{
+    QList<Seen> found;
+    for (const Seen &seen : qAsConst(seenEvents)) {
+        if (seen.object == object && seen.type == type)
+            found.append(seen);
+    }
+    return found;
+}
+
+QStringList valuesOf(const QList<Seen> &events)
+{
+    QStringList values;
+    for (const Seen &seen : events)
+        values.append(seen.value);
+    return values;
+}
+
+// "position:removed>inserted" for each text update.
+QStringList updatesOf(const QList<Seen> &events)
+{
+    QStringList updates;
+    for (const Seen &seen : events)
+        updates.append(
+                QStringLiteral("%1:%2>%3").arg(seen.position).arg(seen.removed, seen.inserted));
+    return updates;
+}
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = accessibleOf(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QStringList namesOf(const QList<QLineEdit *> &fields)
+{
+    QStringList names;
+    for (QLineEdit *field : fields)
+        names.append(nameOf(field));
+    return names;
+}
+
+QStringList octetNames(const QString &editorName)
+{
+    QStringList names;
+    for (int i = 1; i <= 4; ++i) {
+        names.append(editorName.isEmpty()
+                             ? QStringLiteral("Octet %1 of 4").arg(i)
+                             : QStringLiteral("%1, octet %2 of 4").arg(editorName).arg(i));
+    }
+    return names;
+}
+
+QString valueOf(QObject *editor)
+{
+    return accessibleOf(editor)->text(QAccessible::Value);
+}
+
+QString wholeText(QAccessibleTextInterface *text)
+{
+    return text->text(0, text->characterCount());
+}
+
+} // namespace
+
+#define REQUIRE_BRIDGE()                                                                           \
+    do {                                                                                           \
+        if (!QAccessible::isActive())                                                              \
+            QSKIP("No accessibility bridge on this platform: ctest runs this on the AT-SPI bus");  \
+    } while (false)
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void names_data();
+    void names();
+    void fieldNameSetByHost();
+    void children();
+    void focusBelongsToTheField();
+    void editorValue();
+    void editorValueSetByAssistiveTechnology_data();
+    void editorValueSetByAssistiveTechnology();
+    void fieldAsLineEdit();
+    void fieldEditedByAssistiveTechnology_data();
+    void fieldEditedByAssistiveTechnology();
+
+    void typingIsAnnounced();
+    void correctionIsAnnounced();
+    void hostCallsAreAnnounced();
+};
+
+void tst_Accessibility::initTestCase()
+{
+    // As Qt's own accessibility autotests do: events go to this handler instead of the bridge.
+    QAccessible::installUpdateHandler(recordEvent);
+    // Qt sends events only while a platform bridge is active, which the offscreen platform
+    // has none of; tests/atspi/session runs this program again on the AT-SPI bus.
+    if (qEnvironmentVariableIsSet("DOTQUAD_ACCESSIBILITY_BRIDGE"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void tst_Accessibility::init()
+{
+    seenEvents.clear();
+}
+
+void tst_Accessibility::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Accessibility::names_data()
+{
+    QTest::addColumn<QString>("editorName");
+    QTest::addColumn<QString>("labelText");
+    QTest::addColumn<bool>("setLater");
+    QTest::addColumn<QString>("spokenName");
+
+    QTest::newRow("no name: the place alone") << ""
+                                              << "" << false << "";
+    QTest::newRow("accessible name") << "Gateway"
+                                     << "" << false << "Gateway";
+    QTest::newRow("accessible name with a colon") << "Gateway:"
+                                                  << "" << false << "Gateway";
+    QTest::newRow("buddy label, & and colon stripped") << ""
+                                                       << "&Gateway:" << false << "Gateway";
+    QTest::newRow("buddy label without either") << ""
+                                                << "DNS server" << false << "DNS server";
+    QTest::newRow("accessible name beats the label") << "Router"
+                                                     << "&Gateway:" << false << "Router";
+    QTest::newRow("accessible name set after the fields were read") << "Gateway"
+                                                                    << "" << true << "Gateway";
+    QTest::newRow("buddy label set after the fields were read") << ""
+                                                                << "&Gateway:" << true << "Gateway";
+}
+
+void tst_Accessibility::names()
+{
+    QFETCH(QString, editorName);
+    QFETCH(QString, labelText);
+    QFETCH(bool, setLater);
+    QFETCH(QString, spokenName);
+
+    HostWindow w;
+    auto name = [&] {
+        if (!editorName.isEmpty())
+            w.editor->setAccessibleName(editorName);
+        if (!labelText.isEmpty())
+            (new QLabel(labelText, &w))->setBuddy(w.editor);
+    };
+    if (setLater)
+        QCOMPARE(namesOf(w.fields), octetNames(QString()));
+    else
+        name();
+    QVERIFY(w.showAndFocus(0));
+    if (setLater)
+        name();
+    QCOMPARE(namesOf(w.fields), octetNames(spokenName));
+}
+
+void tst_Accessibility::fieldNameSetByHost()
+{
+    HostWindow w;
+    w.editor->setAccessibleName(QStringLiteral("Gateway"));
+    w.fields.at(2)->setAccessibleName(QStringLiteral("Subnet: third part"));
+    QStringList expected = octetNames(QStringLiteral("Gateway"));
+    expected[2] = QStringLiteral("Subnet: third part");
+    QCOMPARE(namesOf(w.fields), expected);
+}
+
+void tst_Accessibility::children()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    // raise() and lower() reorder the widget children; the reading order must not follow.
+    w.fields.at(0)->raise();
+    w.fields.at(3)->lower();
+    QVERIFY(w.editor->children().indexOf(w.fields.at(3))
+            < w.editor->children().indexOf(w.fields.at(0)));
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QVERIFY(editor);
+    QCOMPARE(editor->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *child = editor->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->object(), w.fields.at(i));
+        QCOMPARE(editor->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), w.editor);
+        QCOMPARE(child->role(), QAccessible::EditableText);
+    }
+    QVERIFY(!editor->child(4));
+    QCOMPARE(editor->indexOfChild(accessibleOf(w.after)), -1);
+
+    // The editor's place among the window's children is its own, found from either side.
+    QAccessibleInterface *window = accessibleOf(&w);
+    QCOMPARE(window->child(window->indexOfChild(editor))->object(), w.editor);
+
+    // Pointing at a field finds it; pointing at a dot finds no stop.
+    const auto labels = w.editor->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 3);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint centre = w.fields.at(i)->mapToGlobal(w.fields.at(i)->rect().center());
+        QAccessibleInterface *hit = editor->childAt(centre.x(), centre.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), w.fields.at(i));
+    }
+    const QPoint dot = labels.at(1)->mapToGlobal(labels.at(1)->rect().center());
+    QVERIFY(!editor->childAt(dot.x(), dot.y()));
+}
+
+void tst_Accessibility::focusBelongsToTheField()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("10.20"));
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QVERIFY(editor->focusChild());
+    QCOMPARE(editor->focusChild()->object(), w.fields.at(1));
+    QCOMPARE(accessibleOf(&w)->focusChild()->object(), w.fields.at(1));
+    QVERIFY(!editor->state().focused);
+    QVERIFY(editor->state().readOnly);
+    QVERIFY(accessibleOf(w.fields.at(1))->state().focused);
+    QVERIFY(!accessibleOf(w.fields.at(0))->state().focused);
+
+    w.after->setFocus(Qt::TabFocusReason);
+    QVERIFY(!editor->focusChild());
+}
+
+void tst_Accessibility::editorValue()
+{
+    HostWindow w;
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QVERIFY(editor);
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("..."));
+
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("192.16"));
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("192.16.."));
+    QCOMPARE(wholeText(text), QStringLiteral("192.16.."));
+    QCOMPARE(text->text(4, 6), QStringLiteral("16"));
+    // The cursor is the focused field's: after "16" in field 1.
+    QCOMPARE(text->cursorPosition(), 6);
+
+    // A host writing into the frame by mistake changes nothing that is read out.
+    w.editor->setText(QStringLiteral("junk"));
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("192.16.."));
+    QCOMPARE(wholeText(text), QStringLiteral("192.16.."));
+
+    w.editor->setTextToLineEdit(QStringLiteral("010.0.0.1"));
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("010.0.0.1"));
+    QCOMPARE(text->characterCount(), 9);
+    w.editor->clearTextInLineEdit();
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("..."));
+
+    // Moving the editor's cursor moves into the field that holds that place.
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    text->setCursorPosition(9);
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
+    QCOMPARE(w.fields.at(2)->cursorPosition(), 1);
+    QCOMPARE(text->cursorPosition(), 9);
+}
+
+void tst_Accessibility::editorValueSetByAssistiveTechnology_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("an address") << "10.0.0.1"
+                                << "10.0.0.1";
+    QTest::newRow("above 255: ignored") << "300.0.0.1"
+                                        << "192.168.1.20";
+    QTest::newRow("incomplete: ignored") << "10.0.0"
+                                         << "192.168.1.20";
+}
+
+void tst_Accessibility::editorValueSetByAssistiveTechnology()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    accessibleOf(w.editor)->setText(QAccessible::Value, value);
+    QCOMPARE(valueOf(w.editor), expected);
+    QCOMPARE(w.editor->getTextFromLineEdit(), expected);
+}
+
+void tst_Accessibility::fieldAsLineEdit()
+{
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    QVERIFY(w.showAndFocus(1));
+    QLineEdit *field = w.fields.at(1);
+    QAccessibleInterface *iface = accessibleOf(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    const QAccessible::State state = iface->state();
+    QVERIFY(state.editable);
+    QVERIFY(state.focusable);
+    QVERIFY(state.focused);
+    QVERIFY(state.selectableText);
+    QVERIFY(!state.readOnly);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("168"));
+
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QVERIFY(iface->editableTextInterface());
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(wholeText(text), QStringLiteral("168"));
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1); // the field selects its text on focus
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+
+    text->setCursorPosition(1);
+    QCOMPARE(field->cursorPosition(), 1);
+    QCOMPARE(text->cursorPosition(), 1);
+    QCOMPARE(text->selectionCount(), 0);
+    text->addSelection(1, 3);
+    QCOMPARE(field->selectedText(), QStringLiteral("68"));
+    text->setSelection(0, 0, 1);
+    QCOMPARE(field->selectedText(), QStringLiteral("1"));
+    text->removeSelection(0);
+    QVERIFY(!field->hasSelectedText());
+
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("6"));
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 2);
+
+    // Each character's rectangle lies in the field, left to right, and points back at it.
+    const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    int previousRight = fieldRect.left();
+    for (int i = 0; i < 3; ++i) {
+        const QRect r = text->characterRect(i);
+        QVERIFY2(fieldRect.contains(r), qPrintable(QStringLiteral("character %1").arg(i)));
+        QVERIFY(r.left() >= previousRight);
+        previousRight = r.right();
+        QCOMPARE(text->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i);
+    }
+    QVERIFY(text->characterRect(3).isNull());
+    QCOMPARE(text->offsetAtPoint(fieldRect.topLeft() - QPoint(1, 1)), -1);
+}
+
+void tst_Accessibility::fieldEditedByAssistiveTechnology_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("insert a digit") << "1"
+                                    << "insert" << 1 << 0 << "9"
+                                    << "19";
+    QTest::newRow("insert before") << "92"
+                                   << "insert" << 0 << 0 << "1"
+                                   << "192";
+    QTest::newRow("insert above 255: refused") << "25"
+                                               << "insert" << 2 << 0 << "6"
+                                               << "25";
+    QTest::newRow("insert a fourth digit: refused") << "192"
+                                                    << "insert" << 3 << 0 << "1"
+                                                    << "192";
+    QTest::newRow("insert a letter: refused") << "1"
+                                              << "insert" << 1 << 0 << "a"
+                                              << "1";
+    QTest::newRow("insert Arabic-Indic digits")
+            << ""
+            << "insert" << 0 << 0 << QString::fromUtf8("١٩٢") << QString::fromUtf8("١٩٢");
+    QTest::newRow("delete") << "192"
+                            << "delete" << 1 << 2 << ""
+                            << "12";
+    QTest::newRow("delete all") << "192"
+                                << "delete" << 0 << 3 << ""
+                                << "";
+    QTest::newRow("replace") << "192"
+                             << "replace" << 0 << 3 << "10"
+                             << "10";
+    QTest::newRow("replace above 255: refused") << "192"
+                                                << "replace" << 0 << 1 << "3"
+                                                << "192";
+    QTest::newRow("set the value") << "192"
+                                   << "value" << 0 << 0 << "7"
+                                   << "7";
+    QTest::newRow("set a value above 255: refused") << "192"
+                                                    << "value" << 0 << 0 << "256"
+                                                    << "192";
+}
+
+void tst_Accessibility::fieldEditedByAssistiveTechnology()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, operation);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    QLineEdit *field = w.fields.at(2);
+    field->setText(before);
+    QAccessibleInterface *iface = accessibleOf(field);
+    QAccessibleEditableTextInterface *edit = iface->editableTextInterface();
+    QVERIFY(edit);
+    if (operation == QLatin1String("insert"))
+        edit->insertText(start, text);
+    else if (operation == QLatin1String("delete"))
+        edit->deleteText(start, end);
+    else if (operation == QLatin1String("replace"))
+        edit->replaceText(start, end, text);
+    else
+        iface->setText(QAccessible::Value, text);
+    QCOMPARE(field->text(), after);
+    QCOMPARE(valueOf(w.editor), QStringLiteral("..%1.").arg(after));
+}
+
+void tst_Accessibility::typingIsAnnounced()
+{
+    REQUIRE_BRIDGE();
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    seenEvents.clear();
+    typeKeys(QStringLiteral("192.16"));
+
+    // The field's own text events still reach assistive technology.
+    const QList<Seen> typed = eventsOf(w.fields.at(0), QAccessible::TextInserted);
+    QCOMPARE(updatesOf(typed), QStringList({"0:>1", "1:>9", "2:>2"}));
+
+    QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
+             QStringList({"1...", "19...", "192...", "192.1..", "192.16.."}));
+    QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
+             QStringList({"0:>1", "0:1>19", "0:19>192", "4:>1", "4:1>16"}));
+
+    // Each move between fields is a focus change of the field that takes the focus.
+    QCOMPARE(eventsOf(w.fields.at(1), QAccessible::Focus).size(), 1);
+    QVERIFY(eventsOf(w.fields.at(2), QAccessible::Focus).isEmpty());
+    typeKeys(QStringLiteral("8"));
+    QCOMPARE(eventsOf(w.fields.at(2), QAccessible::Focus).size(), 1);
+    QVERIFY(eventsOf(w.editor, QAccessible::Focus).isEmpty());
+}
+
+void tst_Accessibility::correctionIsAnnounced()
+{
+    REQUIRE_BRIDGE();
+    HostWindow w;
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(0));
+    w.editor->setTextToLineEdit(QStringLiteral("1.2.3.4"));
+    w.fields.at(0)->selectAll();
+    seenEvents.clear();
+    typeKeys(QStringLiteral("256"));
+    QCOMPARE(closer.seen.size(), 1);
+
+    QCOMPARE(updatesOf(eventsOf(w.fields.at(0), QAccessible::TextUpdated)),
+             QStringList({"0:256>255"}));
+    QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
+             QStringList({"2.2.3.4", "25.2.3.4", "256.2.3.4", "255.2.3.4"}));
+    QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
+             QStringList({"0:1>2", "0:2>25", "0:25>256", "0:256>255"}));
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(1));
+}
+
+void tst_Accessibility::hostCallsAreAnnounced()
+{
+    REQUIRE_BRIDGE();
+    HostWindow w;
+    QVERIFY(w.showAndFocus(0));
+    seenEvents.clear();
+    w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
+    QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
+             QStringList({"10...", "10.0..", "10.0.0.", "10.0.0.1"}));
+    QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
+             QStringList({"0:>10", "3:>0", "5:>0", "7:>1"}));
+    QCOMPARE(updatesOf(eventsOf(w.fields.at(3), QAccessible::TextInserted)), QStringList({"0:>1"}));
+
+    seenEvents.clear();
+    w.editor->clearTextInLineEdit();
+    QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
+             QStringList({".0.0.1", "..0.1", "...1", "..."}));
+    QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
+             QStringList({"0:10>", "1:0>", "2:0>", "3:1>"}));
+
+    // An unchanged field sends nothing: setting the same address twice is silent.
+    w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
+    seenEvents.clear();
+    w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
+    QVERIFY(eventsOf(w.editor, QAccessible::ValueChanged).isEmpty());
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
