@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// The warning in the shipped catalogues, loaded by the host as a host does.
+// The warning and the fields' spoken names in the shipped catalogues, loaded by the host as a
+// host does.
 
 #include "dotquadtest.h"
 
+#include <QAccessible>
 #include <QTranslator>
 
 class tst_Translation : public QObject
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void cleanup();
     void warning_data();
     void warning();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void tst_Translation::cleanup()
@@ -64,6 +68,45 @@ void tst_Translation::warning()
     // The getter's result is a fixed text for hosts to compare against.
     w.editor->clearTextInLineEdit();
     QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("Error"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Translation::accessibleNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unnamed");
+    QTest::addColumn<QString>("named");
+    // clang-format off
+    QTest::newRow("German") << "de" << "Oktett 3 von 4" << "Gateway, Oktett 3 von 4";
+    QTest::newRow("Spanish") << "es" << "Octeto 3 de 4" << "Gateway, octeto 3 de 4";
+    QTest::newRow("French") << "fr" << "Octet 3 sur 4" << "Gateway, octet 3 sur 4";
+    QTest::newRow("Italian") << "it" << "Ottetto 3 di 4" << "Gateway, ottetto 3 di 4";
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("オクテット 3/4")
+        << QString::fromUtf8("Gateway、オクテット 3/4");
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Octeto 3 de 4" << "Gateway, octeto 3 de 4";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Октет 3 из 4")
+        << QString::fromUtf8("Gateway, октет 3 из 4");
+    QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("第 3 个八位组（共 4 个）")
+        << QString::fromUtf8("Gateway，第 3 个八位组（共 4 个）");
+    // clang-format on
+}
+
+void tst_Translation::accessibleNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, unnamed);
+    QFETCH(QString, named);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_") + language, QStringLiteral(DOTQUAD_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    HostWindow w;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(w.fields.at(2));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), unnamed);
+    w.editor->setAccessibleName(QStringLiteral("Gateway"));
+    QCOMPARE(field->text(QAccessible::Name), named);
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessibleOctet</name>
+    <message>
+        <source>Octet %1 of 4</source>
+        <extracomment>Spoken name of one field of an IPv4 address editor; %1 is its place, 1 to 4</extracomment>
+        <translation>Octeto %1 de 4</translation>
+    </message>
+    <message>
+        <source>%1, octet %2 of 4</source>
+        <extracomment>Spoken name of one field of an IPv4 address editor; %1 is the editor&apos;s name, such as &quot;Gateway&quot;, %2 the field&apos;s place, 1 to 4</extracomment>
+        <translation>%1, octeto %2 de 4</translation>
+    </message>
+</context>
+<context>
     <name>DotquadPart</name>
     <message>
         <source>Error</source>
