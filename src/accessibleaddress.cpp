@@ -83,7 +83,7 @@ QString AccessibleAddress::text(QAccessible::Text t) const
 void AccessibleAddress::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
-        editor()->setTextToLineEdit(text);
+        editor()->setAddress(text);
     else
         QAccessibleWidget::setText(t, text);
 }

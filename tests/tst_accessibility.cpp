@@ -165,7 +165,8 @@ void tst_Accessibility::initTestCase()
     // Qt sends events only while a platform bridge is active, which the offscreen platform
     // has none of; tests/atspi/session runs this program again on the AT-SPI bus.
     if (qEnvironmentVariableIsSet("DOTQUAD_ACCESSIBILITY_BRIDGE"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "Qt's AT-SPI bridge did not come up on this bus", 10000);
 }
 
 void tst_Accessibility::init()
@@ -185,22 +186,16 @@ void tst_Accessibility::names_data()
     QTest::addColumn<bool>("setLater");
     QTest::addColumn<QString>("spokenName");
 
-    QTest::newRow("no name: the place alone") << ""
-                                              << "" << false << "";
-    QTest::newRow("accessible name") << "Gateway"
-                                     << "" << false << "Gateway";
-    QTest::newRow("accessible name with a colon") << "Gateway:"
-                                                  << "" << false << "Gateway";
-    QTest::newRow("buddy label, & and colon stripped") << ""
-                                                       << "&Gateway:" << false << "Gateway";
-    QTest::newRow("buddy label without either") << ""
-                                                << "DNS server" << false << "DNS server";
-    QTest::newRow("accessible name beats the label") << "Router"
-                                                     << "&Gateway:" << false << "Router";
-    QTest::newRow("accessible name set after the fields were read") << "Gateway"
-                                                                    << "" << true << "Gateway";
-    QTest::newRow("buddy label set after the fields were read") << ""
-                                                                << "&Gateway:" << true << "Gateway";
+    // clang-format off
+    QTest::newRow("no name: the place alone") << "" << "" << false << "";
+    QTest::newRow("accessible name") << "Gateway" << "" << false << "Gateway";
+    QTest::newRow("accessible name with a colon") << "Gateway:" << "" << false << "Gateway";
+    QTest::newRow("buddy label, & and colon stripped") << "" << "&Gateway:" << false << "Gateway";
+    QTest::newRow("buddy label without either") << "" << "DNS server" << false << "DNS server";
+    QTest::newRow("accessible name beats the label") << "Router" << "&Gateway:" << false << "Router";
+    QTest::newRow("accessible name set after the fields were read") << "Gateway" << "" << true << "Gateway";
+    QTest::newRow("buddy label set after the fields were read") << "" << "&Gateway:" << true << "Gateway";
+    // clang-format on
 }
 
 void tst_Accessibility::names()
@@ -339,12 +334,12 @@ void tst_Accessibility::editorValueSetByAssistiveTechnology_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("an address") << "10.0.0.1"
-                                << "10.0.0.1";
-    QTest::newRow("above 255: ignored") << "300.0.0.1"
-                                        << "192.168.1.20";
-    QTest::newRow("incomplete: ignored") << "10.0.0"
-                                         << "192.168.1.20";
+    // clang-format off
+    QTest::newRow("an address") << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("above 255: ignored") << "300.0.0.1" << "192.168.1.20";
+    QTest::newRow("incomplete: ignored") << "10.0.0" << "192.168.1.20";
+    QTest::newRow("empty: cleared") << "" << "...";
+    // clang-format on
 }
 
 void tst_Accessibility::editorValueSetByAssistiveTechnology()
@@ -355,7 +350,7 @@ void tst_Accessibility::editorValueSetByAssistiveTechnology()
     w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
     accessibleOf(w.editor)->setText(QAccessible::Value, value);
     QCOMPARE(valueOf(w.editor), expected);
-    QCOMPARE(w.editor->getTextFromLineEdit(), expected);
+    QCOMPARE(textsOf(w.fields).join(QLatin1Char('.')), expected);
 }
 
 void tst_Accessibility::fieldAsLineEdit()
@@ -424,42 +419,21 @@ void tst_Accessibility::fieldEditedByAssistiveTechnology_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("insert a digit") << "1"
-                                    << "insert" << 1 << 0 << "9"
-                                    << "19";
-    QTest::newRow("insert before") << "92"
-                                   << "insert" << 0 << 0 << "1"
-                                   << "192";
-    QTest::newRow("insert above 255: refused") << "25"
-                                               << "insert" << 2 << 0 << "6"
-                                               << "25";
-    QTest::newRow("insert a fourth digit: refused") << "192"
-                                                    << "insert" << 3 << 0 << "1"
-                                                    << "192";
-    QTest::newRow("insert a letter: refused") << "1"
-                                              << "insert" << 1 << 0 << "a"
-                                              << "1";
-    QTest::newRow("insert Arabic-Indic digits")
-            << ""
-            << "insert" << 0 << 0 << QString::fromUtf8("١٩٢") << QString::fromUtf8("١٩٢");
-    QTest::newRow("delete") << "192"
-                            << "delete" << 1 << 2 << ""
-                            << "12";
-    QTest::newRow("delete all") << "192"
-                                << "delete" << 0 << 3 << ""
-                                << "";
-    QTest::newRow("replace") << "192"
-                             << "replace" << 0 << 3 << "10"
-                             << "10";
-    QTest::newRow("replace above 255: refused") << "192"
-                                                << "replace" << 0 << 1 << "3"
-                                                << "192";
-    QTest::newRow("set the value") << "192"
-                                   << "value" << 0 << 0 << "7"
-                                   << "7";
-    QTest::newRow("set a value above 255: refused") << "192"
-                                                    << "value" << 0 << 0 << "256"
-                                                    << "192";
+    // clang-format off
+    QTest::newRow("insert a digit") << "1" << "insert" << 1 << 0 << "9" << "19";
+    QTest::newRow("insert before") << "92" << "insert" << 0 << 0 << "1" << "192";
+    QTest::newRow("insert above 255: refused") << "25" << "insert" << 2 << 0 << "6" << "25";
+    QTest::newRow("insert a fourth digit: refused") << "192" << "insert" << 3 << 0 << "1" << "192";
+    QTest::newRow("insert a letter: refused") << "1" << "insert" << 1 << 0 << "a" << "1";
+    QTest::newRow("insert Arabic-Indic digits") << "" << "insert" << 0 << 0
+        << QString::fromUtf8("١٩٢") << QString::fromUtf8("١٩٢");
+    QTest::newRow("delete") << "192" << "delete" << 1 << 2 << "" << "12";
+    QTest::newRow("delete all") << "192" << "delete" << 0 << 3 << "" << "";
+    QTest::newRow("replace") << "192" << "replace" << 0 << 3 << "10" << "10";
+    QTest::newRow("replace above 255: refused") << "192" << "replace" << 0 << 1 << "3" << "192";
+    QTest::newRow("set the value") << "192" << "value" << 0 << 0 << "7" << "7";
+    QTest::newRow("set a value above 255: refused") << "192" << "value" << 0 << 0 << "256" << "192";
+    // clang-format on
 }
 
 void tst_Accessibility::fieldEditedByAssistiveTechnology()
