@@ -5,7 +5,12 @@
 
 #include "dotquadpart.h"
 
+#include <QRegExp>
+
 namespace {
+
+// The longest whole address: four groups of three digits and three dots.
+constexpr int longestAddress = 15;
 
 // 0 to 255 for one to three decimal digits of any script, -1 for anything else.
 int octetValue(const QString &text)
@@ -55,6 +60,34 @@ bool allEmpty(const Fields &fields)
             return false;
     }
     return true;
+}
+
+// \d is any Unicode decimal digit.
+bool isDotted(const QString &text)
+{
+    const QRegExp address(
+            QStringLiteral(
+                    "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"),
+            Qt::CaseSensitive, QRegExp::RegExp);
+    return address.exactMatch(text);
+}
+
+QStringList pastedOctets(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    // Nothing longer can be an address; the pattern never sees a clipboard's worth of text.
+    if (trimmed.size() > longestAddress)
+        return {};
+    if (isDotted(trimmed))
+        return trimmed.split(QLatin1Char('.'));
+    const QStringList groups = trimmed.split(QLatin1Char('.'));
+    if (groups.size() != 2 && groups.size() != 3)
+        return {};
+    for (const QString &group : groups) {
+        if (octetValue(group) < 0)
+            return {};
+    }
+    return groups;
 }
 
 } // namespace AddressText

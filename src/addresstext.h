@@ -5,10 +5,12 @@
 #define ADDRESSTEXT_H
 
 #include <QString>
+#include <QStringList>
 
 class DotquadPart;
 
-// How the editor reads the address out of its four fields.
+// How the editor reads addresses: out of its four fields, from the host's dotted text, and
+// from a pasted text.
 namespace AddressText {
 
 using Fields = DotquadPart *const[4];
@@ -21,6 +23,14 @@ QString dotted(const Fields &fields);
 QString canonical(const Fields &fields);
 
 bool allEmpty(const Fields &fields);
+
+// Four groups of 0 to 255 separated by dots, as the setter accepts them.
+bool isDotted(const QString &text);
+
+// The octets a pasted text fills, in order: four for a whole address the setter accepts, two
+// or three for a run of dotted octets (each one to three decimal digits, at most 255); none
+// for anything else. Surrounding whitespace is ignored. Linear in the length of the text.
+QStringList pastedOctets(const QString &text);
 
 } // namespace AddressText
 

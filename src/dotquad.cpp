@@ -10,22 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRegExp>
 #include <QStringList>
-
-namespace {
-
-// Four groups of 0 to 255, leading zeros allowed; \d is any Unicode decimal digit.
-bool isDottedAddress(const QString &text)
-{
-    const QRegExp address(
-            QStringLiteral(
-                    "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"),
-            Qt::CaseSensitive, QRegExp::RegExp);
-    return address.exactMatch(text);
-}
-
-} // namespace
 
 Dotquad::Dotquad(QWidget *parent)
     : QLineEdit(parent)
@@ -110,7 +95,7 @@ QString Dotquad::getTextFromLineEdit()
 
 void Dotquad::setTextToLineEdit(const QString &text)
 {
-    if (!isDottedAddress(text))
+    if (!AddressText::isDotted(text))
         return;
     const QStringList octets = text.split(QLatin1Char('.'));
     for (int i = 0; i < 4; ++i)

@@ -2,11 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquadpart.h"
+#include "addresstext.h"
+#include "dotquad.h"
 #include "octetvalidator.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -25,6 +34,31 @@ int threeDigitValue(const QString &entry)
         value = value * 10 + c.digitValue();
     }
     return value;
+}
+
+// What moves on to the next field like ".": the keys of every keyboard's separators, and the
+// dots and commas an input method may commit, full-width and ideographic ones included.
+bool isSeparatorText(const QString &text)
+{
+    if (text.size() != 1)
+        return false;
+    switch (text.at(0).unicode()) {
+    case u'.':
+    case u',':
+    case 0xFF0E: // FULLWIDTH FULL STOP
+    case 0xFF0C: // FULLWIDTH COMMA
+    case 0x3002: // IDEOGRAPHIC FULL STOP
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSeparatorKey(const QKeyEvent *event)
+{
+    // The keypad's decimal key gives Key_Comma or Key_Period, whatever the locale writes on it.
+    return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma
+            || isSeparatorText(event->text());
 }
 
 } // namespace
@@ -209,27 +243,44 @@ DotquadPart *DotquadPart::firstField()
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Period:
-        if (nextLineEdit && !text().isEmpty() && !hasSelectedText())
+    if (event->matches(QKeySequence::Paste)) {
+        const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
+        if (!octets.isEmpty()) {
+            event->accept();
+            pasteOctets(octets);
+            return;
+        }
+    } else if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        const QString whole = address();
+        if (!whole.isEmpty()) {
+            event->accept();
+            QGuiApplication::clipboard()->setText(whole);
+            return;
+        }
+    }
+
+    if (isSeparatorKey(event)) {
+        if (canAdvance())
             moveToNext();
-        break;
-    case Qt::Key_Backspace:
-        if (prevLineEdit && text().isEmpty())
-            moveToPrev();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        if (prevLineEdit)
-            moveToPrev();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        if (nextLineEdit)
-            moveToNext();
-        break;
-    default:
-        break;
+    } else {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+            if (prevLineEdit && text().isEmpty())
+                moveToPrev();
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            if (prevLineEdit)
+                moveToPrev();
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            if (nextLineEdit)
+                moveToNext();
+            break;
+        default:
+            break;
+        }
     }
 
     handlingKey = true;
@@ -250,6 +301,89 @@ void DotquadPart::keyPressEvent(QKeyEvent *event)
         // nothing may touch it afterwards.
         completeEntry(entry);
     }
+}
+
+void DotquadPart::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isSeparatorText(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const bool advance = canAdvance();
+    // The separator never lands in the field; a preedit in the same event is still the line
+    // edit's business.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
+    if (advance)
+        moveToNext();
+}
+
+void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    // The standard Paste is found by its connection, which holds in every language.
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            paste = action;
+            break;
+        }
+    }
+    if (paste) {
+        // After the menu is done: a host may delete the editor on the change, and the menu
+        // with it.
+        connect(paste, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, [this] { pasteFromClipboard(); }); });
+    }
+
+    auto *copyAddress = new QAction(tr("Copy Address"), menu);
+    copyAddress->setEnabled(!address().isEmpty());
+    connect(copyAddress, &QAction::triggered, this, [this] {
+        const QString whole = address();
+        if (!whole.isEmpty())
+            QGuiApplication::clipboard()->setText(whole);
+    });
+    if (paste)
+        menu->insertAction(paste, copyAddress); // beside Copy
+    else
+        menu->addAction(copyAddress);
+
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        const QStringList octets = octetsToPaste(clipboard->text(QClipboard::Selection));
+        if (!octets.isEmpty()) {
+            event->accept();
+            pasteOctets(octets);
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DotquadPart::dropEvent(QDropEvent *event)
+{
+    const QStringList octets = isReadOnly() || !event->mimeData()->hasText()
+            ? QStringList()
+            : octetsToPaste(event->mimeData()->text());
+    if (octets.isEmpty()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // Takes away the drop cursor that the drag drew.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    pasteOctets(octets);
 }
 
 void DotquadPart::slot_text_Edited(const QString &text)
@@ -297,6 +431,61 @@ void DotquadPart::warnOutOfRange(int value)
     QPointer<QMessageBox> guard(box);
     box->exec();
     delete guard.data();
+}
+
+bool DotquadPart::canAdvance() const
+{
+    return nextLineEdit && !text().isEmpty() && !hasSelectedText();
+}
+
+// A whole address fills all four fields, a run of octets this field and the ones after it;
+// empty when the text is neither, or the run does not fit.
+QStringList DotquadPart::octetsToPaste(const QString &text) const
+{
+    const QStringList octets = AddressText::pastedOctets(text);
+    if (octets.size() == 4)
+        return octets;
+    int room = 0;
+    for (const DotquadPart *field = this; field; field = field->nextLineEdit)
+        ++room;
+    return octets.size() <= room ? octets : QStringList();
+}
+
+void DotquadPart::pasteOctets(const QStringList &octets)
+{
+    DotquadPart *field = octets.size() == 4 ? firstField() : this;
+    // As the setter does it: one field after the other with setText, so each change is
+    // reported and none is taken for typing.
+    DotquadPart *last = nullptr;
+    for (const QString &octet : octets) {
+        field->setText(octet);
+        last = field;
+        field = field->nextLineEdit;
+    }
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    } else {
+        last->setFocus(Qt::OtherFocusReason);
+        last->setCursorPosition(last->text().length());
+    }
+}
+
+void DotquadPart::pasteFromClipboard()
+{
+    const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
+    if (octets.isEmpty())
+        paste();
+    else
+        pasteOctets(octets);
+}
+
+// The editor's address in canonical form, or an empty string while it is incomplete.
+QString DotquadPart::address() const
+{
+    // Not the editor any more while it is being destroyed.
+    const auto *editor = qobject_cast<const Dotquad *>(parentWidget());
+    return editor ? editor->address() : QString();
 }
 
 void DotquadPart::moveToPrev()

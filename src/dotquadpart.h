@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 // One octet of the address. Internal: the editor creates four and links each to its neighbours.
 class DotquadPart : public QLineEdit
@@ -30,6 +31,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private Q_SLOTS:
     void slot_text_Edited(const QString &text);
@@ -38,6 +43,11 @@ private:
     void initDotquadPart();
     void moveToPrev();
     void moveToNext();
+    bool canAdvance() const;
+    QStringList octetsToPaste(const QString &text) const;
+    void pasteOctets(const QStringList &octets);
+    void pasteFromClipboard();
+    QString address() const;
     void completeEntry(const QString &entry);
     void warnOutOfRange(int value);
     bool tabToNeighbour(const QKeyEvent *event);

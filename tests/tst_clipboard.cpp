@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// Addresses through the clipboard: every way a person pastes or drops a text on a field, Copy
+// with and without a selection, and the context menu's "Copy Address".
+
+#include "dotquadtest.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+
+namespace {
+
+enum Way { CtrlV, ShiftInsert, MenuPaste, MiddleButton, Drop };
+
+const struct
+{
+    Way way;
+    const char *name;
+} ways[] = {{CtrlV, "Ctrl+V"},
+            {ShiftInsert, "Shift+Insert"},
+            {MenuPaste, "menu Paste"},
+            {MiddleButton, "middle button"},
+            {Drop, "drop"}};
+
+QMenu *openContextMenu(QWidget *field)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QAction *actionNamed(QMenu *menu, const QString &prefix)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(prefix))
+            return action;
+    }
+    return nullptr;
+}
+
+void clickAction(QMenu *menu, QAction *action)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// Hands `text` to `field` the way `way` does, as a person would.
+bool pasteText(Way way, QLineEdit *field, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (way) {
+    case CtrlV:
+        clipboard->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        return true;
+    case ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        return true;
+    case MenuPaste: {
+        clipboard->setText(text);
+        QMenu *menu = openContextMenu(field);
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return false;
+        QAction *paste = actionNamed(menu, QStringLiteral("&Paste"));
+        if (!paste || !paste->isEnabled())
+            return false;
+        clickAction(menu, paste);
+        QTest::qWait(10); // the paste runs once the menu is done
+        return true;
+    }
+    case MiddleButton:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, field->rect().center());
+        return true;
+    case Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        return drop.isAccepted() || text.isEmpty();
+    }
+    }
+    return false;
+}
+
+QStringList reports(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &arguments : spy)
+        texts.append(arguments.at(0).toString());
+    return texts;
+}
+
+} // namespace
+
+class tst_Clipboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void paste_data();
+    void paste();
+    void pasteHugeTexts_data();
+    void pasteHugeTexts();
+    void copy_data();
+    void copy();
+    void contextMenu_data();
+    void contextMenu();
+    void deleteOnPastedChange_data();
+    void deleteOnPastedChange();
+};
+
+void tst_Clipboard::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Clipboard::paste_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<int>("cursorAfter"); // -1: the focused field's whole text selected
+    QTest::addColumn<QStringList>("reported");
+    QTest::addColumn<int>("refused"); // the value the warning names; -1: no warning
+
+    const QStringList empty {"", "", "", ""};
+    const QStringList held {"1", "2", "3", "4"};
+    const QStringList address {"192", "168", "1", "20"};
+    const QStringList addressReports {"192...", "192.168..", "192.168.1.", "192.168.1.20"};
+    struct Case
+    {
+        const char *name;
+        QStringList before;
+        int field;
+        QString text;
+        QStringList after;
+        int focusAfter;
+        int cursorAfter;
+        QStringList reported;
+        int refused;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"whole address into field 0", empty, 0, "192.168.1.20", address, 3, 2, addressReports, -1},
+        {"whole address into field 2 fills all four", empty, 2, "192.168.1.20", address, 3, 2,
+         addressReports, -1},
+        {"whole address over held octets", held, 3, "10.0.0.1", {"10", "0", "0", "1"}, 3, 1,
+         {"10.2.3.4", "10.0.3.4", "10.0.0.4", "10.0.0.1"}, -1},
+        {"unchanged octets are not reported", held, 1, "1.2.30.4", {"1", "2", "30", "4"}, 3, 1,
+         {"1.2.30.4"}, -1},
+        {"padded address", empty, 1, " \t192.168.1.20\r\n ", address, 3, 2, addressReports, -1},
+        {"leading zeros stay as written", empty, 0, "010.001.02.3", {"010", "001", "02", "3"}, 3, 1,
+         {"010...", "010.001..", "010.001.02.", "010.001.02.3"}, -1},
+        {"address in Arabic-Indic digits", empty, 0, QString::fromUtf8("١٩.١.٠.٧"),
+         {QString::fromUtf8("١٩"), QString::fromUtf8("١"), QString::fromUtf8("٠"), QString::fromUtf8("٧")},
+         3, 1, {QString::fromUtf8("١٩..."), QString::fromUtf8("١٩.١.."), QString::fromUtf8("١٩.١.٠."),
+                QString::fromUtf8("١٩.١.٠.٧")}, -1},
+        {"two octets into field 1", empty, 1, "168.1", {"", "168", "1", ""}, 3, -1,
+         {".168..", ".168.1."}, -1},
+        {"two octets over held text, next field selected", held, 0, "10.0", {"10", "0", "3", "4"}, 2, -1,
+         {"10.2.3.4", "10.0.3.4"}, -1},
+        {"three octets into field 1 end in field 3", empty, 1, "168.1.20", {"", "168", "1", "20"}, 3, 2,
+         {".168..", ".168.1.", ".168.1.20"}, -1},
+        {"two octets into field 2 end in field 3", held, 2, " 255.0 ", {"1", "2", "255", "0"}, 3, 1,
+         {"1.2.255.4", "1.2.255.0"}, -1},
+        // Anything else is the line edit's: truncated to three characters, then validated.
+        {"two octets do not fit after field 3", empty, 3, "168.1", {"", "", "", "168"}, 3, 3,
+         {"...168"}, -1},
+        {"three octets do not fit after field 2", empty, 2, "1.2.3", empty, 2, 0, {}, -1},
+        {"above 255 in an address is the line edit's, and checked", empty, 0, "256.1.1.1",
+         {"255", "", "", ""}, 1, -1, {"256...", "255..."}, 256},
+        {"above 255 in a run", empty, 1, "1.300", empty, 1, 0, {}, -1},
+        {"four digits in a group", empty, 0, "1.2.3.1000", empty, 0, 0, {}, -1},
+        {"five groups", empty, 0, "1.2.3.4.5", empty, 0, 0, {}, -1},
+        {"an empty group", empty, 0, "1..2", empty, 0, 0, {}, -1},
+        {"a trailing dot", empty, 0, "10.1.", empty, 0, 0, {}, -1},
+        {"letters", empty, 0, "a.b.c.d", empty, 0, 0, {}, -1},
+        {"CIDR suffix", empty, 0, "10.0.0.0/8", empty, 0, 0, {}, -1},
+        {"a port", empty, 0, "10.0.0.1:80", empty, 0, 0, {}, -1},
+        {"a sign", empty, 0, "-1.2", empty, 0, 0, {}, -1},
+        {"blank inside", empty, 0, "10. 0.0.1", empty, 0, 0, {}, -1},
+        {"a single octet is pasted as before", empty, 1, "42", {"", "42", "", ""}, 1, 2, {".42.."}, -1},
+        {"a single three-digit octet advances", empty, 1, "200", {"", "200", "", ""}, 2, -1,
+         {".200.."}, -1},
+        {"a single octet above 255 is refused", empty, 2, "999", {"", "", "255", ""}, 3, -1,
+         {"..999.", "..255."}, 999},
+    };
+    // clang-format on
+    for (const auto &way : ways) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s: %s", way.name, c.name)
+                    << int(way.way) << c.before << c.field << c.text << c.after << c.focusAfter
+                    << c.cursorAfter << c.reported << c.refused;
+        }
+    }
+}
+
+void tst_Clipboard::paste()
+{
+    QFETCH(int, way);
+    QFETCH(QStringList, before);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QFETCH(int, focusAfter);
+    QFETCH(int, cursorAfter);
+    QFETCH(QStringList, reported);
+    QFETCH(int, refused);
+
+    if (way == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection clipboard");
+
+    HostWindow w;
+    WarningCloser closer(&w);
+    setTexts(w.fields, before);
+    QVERIFY(w.showAndFocus(field));
+    if (!before.at(field).isEmpty() && way != Drop && way != MiddleButton)
+        QVERIFY(w.fields.at(field)->hasSelectedText()); // focus-in selected it; pastes replace it
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+    QVERIFY(spy.isValid());
+
+    QVERIFY(pasteText(Way(way), w.fields.at(field), text));
+
+    // A context-menu paste happens once the menu is closed; a refused octet once it is checked.
+    QTRY_COMPARE(textsOf(w.fields), after);
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
+    QCOMPARE(reports(spy), reported);
+    QLineEdit *focused = w.fields.at(focusAfter);
+    if (cursorAfter < 0) {
+        QCOMPARE(focused->selectedText(), focused->text());
+    } else if (way != Drop && way != MiddleButton) {
+        QVERIFY(!focused->hasSelectedText());
+        QCOMPARE(focused->cursorPosition(), cursorAfter);
+    }
+    QCOMPARE(closer.seen.size(), refused < 0 ? 0 : 1);
+    if (refused >= 0)
+        QCOMPARE(closer.seen.at(0).text, warningText(refused));
+}
+
+// The clipboard is outside input: whatever it holds, what is no address falls back to the line
+// edit, which takes at most three characters of it.
+void tst_Clipboard::pasteHugeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+
+    const QString address = QStringLiteral("10.0.0.1");
+    QTest::newRow("a million dots") << QString(1000000, u'.') << QStringList {"", "", "", ""};
+    QTest::newRow("a megabyte of digits")
+            << QString(1 << 20, u'1') << QStringList {"", "111", "", ""};
+    QTest::newRow("an address among NULs")
+            << QString(500000, QChar(0)) + address + QString(500000, QChar(0))
+            << QStringList {"", "", "", ""};
+    QTest::newRow("an address in a megabyte of blanks") << QString(1 << 19, u' ') + address
+                    + QString(1 << 19, u'\n') << QStringList {"10", "0", "0", "1"};
+    QTest::newRow("lone surrogates")
+            << QString(1 << 20, QChar(0xD800)) << QStringList {"", "", "", ""};
+    QTest::newRow("dotted runs a megabyte long")
+            << QStringLiteral("1.").repeated(1 << 19) << QStringList {"", "", "", ""};
+}
+
+void tst_Clipboard::pasteHugeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+
+    HostWindow w;
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(1));
+    QVERIFY(pasteText(CtrlV, w.fields.at(1), text));
+    QTRY_COMPARE(textsOf(w.fields), after);
+    QCOMPARE(closer.seen.size(), 0);
+}
+
+void tst_Clipboard::copy_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("selected"); // the field's whole text, as focus leaves it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("clipboard"); // "untouched": what the clipboard held before
+
+    const int ctrl = Qt::ControlModifier;
+    const QString untouched = QStringLiteral("untouched");
+    // clang-format off
+    QTest::newRow("complete, no selection: the address")
+        << QStringList{"192", "168", "1", "20"} << 0 << false << int(Qt::Key_C) << ctrl << "192.168.1.20";
+    QTest::newRow("from field 2 too")
+        << QStringList{"192", "168", "1", "20"} << 2 << false << int(Qt::Key_C) << ctrl << "192.168.1.20";
+    QTest::newRow("in canonical form")
+        << QStringList{"010", "0", "00", "001"} << 3 << false << int(Qt::Key_C) << ctrl << "10.0.0.1";
+    QTest::newRow("other scripts' digits as ASCII")
+        << QStringList{QString::fromUtf8("١٩٢"), "168", QString::fromUtf8("१"), "1"} << 1 << false
+        << int(Qt::Key_C) << ctrl << "192.168.1.1";
+    QTest::newRow("Ctrl+Insert is Copy too")
+        << QStringList{"10", "0", "0", "1"} << 1 << false << int(Qt::Key_Insert) << ctrl << "10.0.0.1";
+    QTest::newRow("an empty field focused: untouched")
+        << QStringList{"10", "0", "", "1"} << 2 << false << int(Qt::Key_C) << ctrl << untouched;
+    QTest::newRow("incomplete: clipboard untouched")
+        << QStringList{"10", "0", "0", ""} << 0 << false << int(Qt::Key_C) << ctrl << untouched;
+    QTest::newRow("a sign: untouched")
+        << QStringList{"10", "-1", "0", "1"} << 0 << false << int(Qt::Key_C) << ctrl << untouched;
+    QTest::newRow("above 255 set by code: untouched")
+        << QStringList{"10", "300", "0", "1"} << 0 << false << int(Qt::Key_C) << ctrl << untouched;
+    QTest::newRow("all empty: untouched")
+        << QStringList{"", "", "", ""} << 0 << false << int(Qt::Key_C) << ctrl << untouched;
+    QTest::newRow("complete with a selection: the selection")
+        << QStringList{"192", "168", "1", "20"} << 1 << true << int(Qt::Key_C) << ctrl << "168";
+    QTest::newRow("incomplete with a selection: the selection")
+        << QStringList{"10", "010", "", ""} << 1 << true << int(Qt::Key_C) << ctrl << "010";
+    // clang-format on
+}
+
+void tst_Clipboard::copy()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, field);
+    QFETCH(bool, selected);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, clipboard);
+
+    HostWindow w;
+    setTexts(w.fields, texts);
+    QVERIFY(w.showAndFocus(field));
+    QLineEdit *focused = w.fields.at(field);
+    if (!selected)
+        focused->setCursorPosition(focused->text().size());
+    QCOMPARE(focused->hasSelectedText(), selected);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(textsOf(w.fields), texts);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_Clipboard::contextMenu_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("copied"); // empty: the entry is disabled
+    // clang-format off
+    QTest::newRow("complete: enabled, copies the canonical address")
+        << QStringList{"192", "168", "01", "020"} << 2 << "192.168.1.20";
+    QTest::newRow("from an unfocused field") << QStringList{"10", "0", "0", "1"} << -1 << "10.0.0.1";
+    QTest::newRow("incomplete: disabled") << QStringList{"192", "168", "", "20"} << 0 << "";
+    QTest::newRow("a value above 255: disabled") << QStringList{"192", "168", "256", "20"} << 3 << "";
+    // clang-format on
+}
+
+// The standard menu stays whole; "Copy Address" stands between Copy and Paste.
+void tst_Clipboard::contextMenu()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, field);
+    QFETCH(QString, copied);
+
+    HostWindow w;
+    setTexts(w.fields, texts);
+    QVERIFY(w.showAndFocus(qMax(field, 0)));
+    QLineEdit *target = w.fields.at(field < 0 ? 1 : field);
+    QStringList standard;
+    {
+        QScopedPointer<QMenu> plain(target->createStandardContextMenu());
+        for (const QAction *action : plain->actions())
+            standard.append(action->text());
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+
+    QMenu *menu = openContextMenu(target);
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QStringList shown;
+    for (const QAction *action : menu->actions())
+        shown.append(action->text());
+    QStringList expected = standard;
+    int paste = 0;
+    while (paste < expected.size() && !expected.at(paste).startsWith(QLatin1String("&Paste")))
+        ++paste;
+    QVERIFY(paste > 0 && paste < expected.size());
+    QVERIFY(expected.at(paste - 1).startsWith(QLatin1String("&Copy")));
+    expected.insert(paste, QStringLiteral("Copy Address"));
+    QCOMPARE(shown, expected);
+
+    QAction *copyAddress = actionNamed(menu, QStringLiteral("Copy Address"));
+    QVERIFY(copyAddress);
+    QCOMPARE(copyAddress->isEnabled(), !copied.isEmpty());
+    if (copied.isEmpty())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    else
+        clickAction(menu, copyAddress);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied.isEmpty() ? "untouched" : copied);
+    QCOMPARE(textsOf(w.fields), texts);
+}
+
+void tst_Clipboard::deleteOnPastedChange_data()
+{
+    QTest::addColumn<int>("way");
+    for (const auto &way : ways)
+        QTest::newRow(way.name) << int(way.way);
+}
+
+// A host that deletes the editor on a change a paste reports (later, as Qt asks of a slot
+// connected to its sender) gets every change reported first.
+void tst_Clipboard::deleteOnPastedChange()
+{
+    QFETCH(int, way);
+    if (way == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection clipboard");
+
+    QPointer<HostWindow> w = new HostWindow;
+    QVERIFY(w->showAndFocus(1));
+    QStringList reported;
+    connect(w->editor, &Dotquad::sigTextChanged, w, [&](const QString &text) {
+        reported.append(text);
+        w->deleteLater();
+    });
+    QVERIFY(pasteText(Way(way), w->fields.at(1), QStringLiteral("10.0.0.1")));
+    QTRY_VERIFY(!w);
+    QCOMPARE(reported, QStringList({"10...", "10.0..", "10.0.0.", "10.0.0.1"}));
+}
+
+QTEST_MAIN(tst_Clipboard)
+#include "tst_clipboard.moc"
