@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QIntValidator>
 #include <QLocale>
+#include <QSignalSpy>
 
 class tst_DotquadPart : public QObject
 {
@@ -36,6 +37,10 @@ private Q_SLOTS:
     void locales();
     void hostSetDigitsStayGuarded_data();
     void hostSetDigitsStayGuarded();
+    void separatorKeys_data();
+    void separatorKeys();
+    void inputMethodSeparators_data();
+    void inputMethodSeparators();
 };
 
 void tst_DotquadPart::init()
@@ -188,7 +193,9 @@ void tst_DotquadPart::completion_data()
         << 0 << "192.168.1.20" << QStringList{"192", "168", "1", "20"} << 3 << -1;
     QTest::newRow("a short address with dots") << 0 << "10.0.0.1" << QStringList{"10", "0", "0", "1"} << 3 << -1;
     QTest::newRow("letters are refused") << 0 << "1a2" << QStringList{"12", "", "", ""} << 0 << -1;
-    QTest::newRow("a comma is refused") << 0 << "1,2" << QStringList{"12", "", "", ""} << 0 << -1;
+    QTest::newRow("a comma advances as a dot does and is never inserted")
+        << 0 << "1,2" << QStringList{"1", "2", "", ""} << 1 << -1;
+    QTest::newRow("an address with commas") << 0 << "10,0,0,1" << QStringList{"10", "0", "0", "1"} << 3 << -1;
     // clang-format on
 }
 
@@ -325,9 +332,11 @@ void tst_DotquadPart::locales_data()
         return QLatin1Char('1') + QLocale(language, country).groupSeparator() + QLatin1Char('2');
     };
     // clang-format off
-    QTest::newRow("C: comma refused") << QLocale::c() << "1,2" << QStringList{"12", "", "", ""} << -1;
-    QTest::newRow("English: comma refused")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "1,2" << QStringList{"12", "", "", ""} << -1;
+    // The group separator never lands in a field; as a key, "," now advances like ".".
+    QTest::newRow("C: comma advances, never inserted")
+        << QLocale::c() << "1,2" << QStringList{"1", "2", "", ""} << -1;
+    QTest::newRow("English: comma advances, never inserted")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "1,2" << QStringList{"1", "2", "", ""} << -1;
     QTest::newRow("German: dots advance and are never inserted")
         << QLocale(QLocale::German, QLocale::Germany) << "10.0.0.1" << address << -1;
     QTest::newRow("Italian: dots advance") << QLocale(QLocale::Italian, QLocale::Italy) << "10.0.0.1" << address << -1;
@@ -417,6 +426,165 @@ void tst_DotquadPart::hostSetDigitsStayGuarded()
     QCOMPARE(closer.seen.size(), refused < 0 ? 0 : 1);
     if (refused >= 0)
         QCOMPARE(closer.seen.at(0).text, warningText(refused));
+}
+
+namespace {
+
+// Where a separator is typed or committed, and what it then does.
+struct SeparatorCase
+{
+    const char *name;
+    int field;
+    int cursor; // -1: the whole text selected
+    int focusAfter;
+    int cursorAfter; // in the focused field; -1: its whole text selected
+};
+
+// clang-format off
+const SeparatorCase separatorCases[] = {
+    {"after digits goes to the next field, its text selected", 1, 2, 2, -1},
+    {"between digits goes on too", 0, 0, 1, -1},
+    {"in an empty field stays", 2, 0, 2, 0},
+    {"over selected text stays", 1, -1, 1, -1},
+    {"in the last field stays", 3, 2, 3, 2},
+};
+// clang-format on
+
+const QStringList separatorTexts {"1", "23", "", "45"};
+
+} // namespace
+
+void tst_DotquadPart::separatorKeys_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<int>("cursorAfter");
+
+    const struct
+    {
+        const char *name;
+        QLocale locale;
+    } locales[] = {{"C", QLocale::c()},
+                   {"en_US", QLocale(QLocale::English, QLocale::UnitedStates)},
+                   {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+                   {"fr_FR", QLocale(QLocale::French, QLocale::France)},
+                   {"ru_RU", QLocale(QLocale::Russian, QLocale::Russia)}};
+    // The keypad's decimal key gives the locale's decimal separator, under either key code.
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool decimalText;
+    } keys[] = {{"comma", Qt::Key_Comma, Qt::NoModifier, false},
+                {"period", Qt::Key_Period, Qt::NoModifier, false},
+                {"keypad comma", Qt::Key_Comma, Qt::KeypadModifier, true},
+                {"keypad period", Qt::Key_Period, Qt::KeypadModifier, true}};
+    for (const auto &locale : locales) {
+        for (const auto &key : keys) {
+            QString text = key.key == Qt::Key_Comma ? QStringLiteral(",") : QStringLiteral(".");
+            if (key.decimalText)
+                text = QString(locale.locale.decimalPoint());
+            for (const SeparatorCase &c : separatorCases) {
+                QTest::addRow("%s: %s %s", locale.name, key.name, c.name)
+                        << locale.locale << int(key.key) << int(key.modifiers) << text << c.field
+                        << c.cursor << c.focusAfter << c.cursorAfter;
+            }
+        }
+    }
+}
+
+void tst_DotquadPart::separatorKeys()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, field);
+    QFETCH(int, cursor);
+    QFETCH(int, focusAfter);
+    QFETCH(int, cursorAfter);
+
+    QLocale::setDefault(locale);
+    HostWindow w;
+    setTexts(w.fields, separatorTexts);
+    QVERIFY(w.showAndFocus(field));
+    if (cursor >= 0)
+        w.fields.at(field)->setCursorPosition(cursor);
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
+    QLineEdit *focused = w.fields.at(focusAfter);
+    if (cursorAfter < 0) {
+        QCOMPARE(focused->selectedText(), focused->text());
+    } else {
+        QVERIFY(!focused->hasSelectedText());
+        QCOMPARE(focused->cursorPosition(), cursorAfter);
+    }
+    QCOMPARE(textsOf(w.fields), separatorTexts);
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_DotquadPart::inputMethodSeparators_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<int>("cursorAfter");
+
+    const char16_t separators[] = {u'.', u',', 0xFF0E, 0xFF0C, 0x3002};
+    for (const char16_t separator : separators) {
+        const QString commit(QChar {separator});
+        for (const SeparatorCase &c : separatorCases) {
+            QTest::addRow("U+%04X %s", unsigned(separator), c.name)
+                    << commit << c.field << c.cursor << c.focusAfter << c.cursorAfter;
+        }
+    }
+    // A separator among other characters is the line edit's, whose validator refuses it.
+    QTest::newRow("a digit and a dot are refused together")
+            << QStringLiteral("6.") << 0 << 1 << 0 << 1;
+    QTest::newRow("a full-width comma and a digit are refused together")
+            << QString::fromUtf8("，6") << 0 << 1 << 0 << 1;
+}
+
+void tst_DotquadPart::inputMethodSeparators()
+{
+    QFETCH(QString, commit);
+    QFETCH(int, field);
+    QFETCH(int, cursor);
+    QFETCH(int, focusAfter);
+    QFETCH(int, cursorAfter);
+
+    HostWindow w;
+    setTexts(w.fields, separatorTexts);
+    QVERIFY(w.showAndFocus(field));
+    if (cursor >= 0)
+        w.fields.at(field)->setCursorPosition(cursor);
+    QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
+
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
+    QLineEdit *focused = w.fields.at(focusAfter);
+    if (cursorAfter < 0) {
+        QCOMPARE(focused->selectedText(), focused->text());
+    } else {
+        QVERIFY(!focused->hasSelectedText());
+        QCOMPARE(focused->cursorPosition(), cursorAfter);
+    }
+    QCOMPARE(textsOf(w.fields), separatorTexts);
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_MAIN(tst_DotquadPart)
