@@ -340,6 +340,7 @@ void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
                 [this] { QTimer::singleShot(0, this, [this] { pasteFromClipboard(); }); });
     }
 
+    //: Context menu entry that copies the whole address, such as 192.168.1.20
     auto *copyAddress = new QAction(tr("Copy Address"), menu);
     copyAddress->setEnabled(!address().isEmpty());
     connect(copyAddress, &QAction::triggered, this, [this] {

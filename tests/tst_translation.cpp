@@ -7,6 +7,8 @@
 #include "dotquadtest.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTranslator>
 
 class tst_Translation : public QObject
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void warning();
     void accessibleNames_data();
     void accessibleNames();
+    void contextMenu_data();
+    void contextMenu();
 };
 
 void tst_Translation::cleanup()
@@ -31,20 +35,25 @@ void tst_Translation::warning_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copyAddress");
     // clang-format off
     QTest::newRow("German") << "de" << "Fehler"
-        << "256 ist ungültig. Bitte geben Sie einen Wert zwischen 0 und 255 an.";
-    QTest::newRow("Spanish") << "es" << "Error" << "256 no es válido. Especifique un valor entre 0 y 255.";
+        << "256 ist ungültig. Bitte geben Sie einen Wert zwischen 0 und 255 an." << "Adresse kopieren";
+    QTest::newRow("Spanish") << "es" << "Error" << "256 no es válido. Especifique un valor entre 0 y 255." << "Copiar dirección";
     QTest::newRow("French") << "fr" << "Erreur"
-        << QString::fromUtf8("256 n’est pas valide. Veuillez indiquer une valeur comprise entre 0 et 255.");
-    QTest::newRow("Italian") << "it" << "Errore" << "256 non è valido. Specificare un valore compreso tra 0 e 255.";
+        << QString::fromUtf8("256 n’est pas valide. Veuillez indiquer une valeur comprise entre 0 et 255.")
+        << QString::fromUtf8("Copier l’adresse");
+    QTest::newRow("Italian") << "it" << "Errore" << "256 non è valido. Specificare un valore compreso tra 0 e 255." << "Copia indirizzo";
     QTest::newRow("Japanese") << "ja" << QString::fromUtf8("エラー")
-        << QString::fromUtf8("256 は無効です。0 から 255 までの値を指定してください。");
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Erro" << "256 não é válido. Especifique um valor entre 0 e 255.";
+        << QString::fromUtf8("256 は無効です。0 から 255 までの値を指定してください。")
+        << QString::fromUtf8("アドレスをコピー");
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Erro" << "256 não é válido. Especifique um valor entre 0 e 255." << "Copiar endereço";
     QTest::newRow("Russian") << "ru" << QString::fromUtf8("Ошибка")
-        << QString::fromUtf8("Значение 256 недопустимо. Укажите значение от 0 до 255.");
+        << QString::fromUtf8("Значение 256 недопустимо. Укажите значение от 0 до 255.")
+        << QString::fromUtf8("Копировать адрес");
     QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("错误")
-        << QString::fromUtf8("256 无效。请指定一个介于 0 和 255 之间的值。");
+        << QString::fromUtf8("256 无效。请指定一个介于 0 和 255 之间的值。")
+        << QString::fromUtf8("复制地址");
     // clang-format on
 }
 
@@ -107,6 +116,39 @@ void tst_Translation::accessibleNames()
     QCOMPARE(field->text(QAccessible::Name), unnamed);
     w.editor->setAccessibleName(QStringLiteral("Gateway"));
     QCOMPARE(field->text(QAccessible::Name), named);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Translation::contextMenu_data()
+{
+    warning_data();
+}
+
+// The field's context menu shows the entry in the host's language.
+void tst_Translation::contextMenu()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, copyAddress);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_") + language, QStringLiteral(DOTQUAD_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
+    QVERIFY(w.showAndFocus(1));
+    QLineEdit *field = w.fields.at(1);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    QScopedPointer<QMenu> menu(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (action->isEnabled())
+            texts.append(action->text());
+    }
+    QVERIFY2(texts.contains(copyAddress), qPrintable(texts.join(QLatin1String(" | "))));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>%1 ist ungültig. Bitte geben Sie einen Wert zwischen 0 und 255 an.</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>Adresse kopieren</translation>
+    </message>
 </context>
 </TS>

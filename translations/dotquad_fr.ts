@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>%1 n’est pas valide. Veuillez indiquer une valeur comprise entre 0 et 255.</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>Copier l’adresse</translation>
+    </message>
 </context>
 </TS>

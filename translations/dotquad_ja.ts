@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>%1 は無効です。0 から 255 までの値を指定してください。</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>アドレスをコピー</translation>
+    </message>
 </context>
 </TS>

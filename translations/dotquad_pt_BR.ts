@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>%1 não é válido. Especifique um valor entre 0 e 255.</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>Copiar endereço</translation>
+    </message>
 </context>
 </TS>

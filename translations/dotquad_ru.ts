@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>Значение %1 недопустимо. Укажите значение от 0 до 255.</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>Копировать адрес</translation>
+    </message>
 </context>
 </TS>

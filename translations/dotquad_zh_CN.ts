@@ -25,5 +25,10 @@
         <extracomment>%1 is the refused octet value, such as 256</extracomment>
         <translation>%1 无效。请指定一个介于 0 和 255 之间的值。</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
+        <translation>复制地址</translation>
+    </message>
 </context>
 </TS>
