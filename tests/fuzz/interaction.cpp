@@ -14,8 +14,10 @@
 #include <QClipboard>
 #include <QCommandLineParser>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -57,7 +59,38 @@ const char16_t typedChars[] = {u'0',   u'1',   u'2',   u'3',   u'4',   u'5',   u
                                u'8',   u'9',   u'0',   u'1',   u'2',   u'5',   u'.',   u'.',
                                u',',   u'-',   u'+',   u' ',   u'a',   u'x',   u'E',   0x0660,
                                0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19, 0x00A0,
-                               0x202F, 0x066B, 0x066C, 0x061C, 0x2212};
+                               0x202F, 0x066B, 0x066C, 0x061C, 0x2212, 0xFF0E, 0xFF0C, 0x3002};
+
+// What moves on like ".", as a key's text or an input method's commit.
+const char16_t separators[] = {u'.', u',', 0xFF0E, 0xFF0C, 0x3002};
+
+bool isSeparator(const QString &text)
+{
+    return text.size() == 1
+            && std::find(std::begin(separators), std::end(separators), text.at(0).unicode())
+            != std::end(separators);
+}
+
+// The editor's address in canonical form, by the fields' own rule; empty unless every field
+// holds 0 to 255 in decimal digits.
+QString canonicalAddress(const QStringList &texts)
+{
+    QStringList octets;
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            return QString();
+        int value = 0;
+        for (const QChar c : text) {
+            if (!isDecimalDigit(c.unicode()))
+                return QString();
+            value = value * 10 + c.digitValue();
+        }
+        if (value > 255)
+            return QString();
+        octets << QString::number(value);
+    }
+    return octets.join(QLatin1Char('.'));
+}
 
 const QLocale::Language languages[] = {QLocale::C,      QLocale::English, QLocale::German,
                                        QLocale::French, QLocale::Arabic,  QLocale::Hindi};
@@ -225,6 +258,9 @@ private:
     {
         hostCall = false;
         arrowFromField = -1;
+        separatorFrom = -1;
+        pasteInto = -1;
+        copyChecked = false;
         if (!window || chance(1)) {
             build();
             fieldChanges = reports = 0;
@@ -236,7 +272,10 @@ private:
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
             const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
                                                    : Qt::Key(c.toUpper().unicode());
-            QTest::sendKeyEvent(QTest::Click, focus(), key, QString(c), Qt::NoModifier);
+            QWidget *target = focus();
+            if (isSeparator(QString(c)))
+                expectSeparator(target);
+            QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
             return QStringLiteral("type ") + quoted(QString(c));
         }
         if (roll < 560) {
@@ -284,7 +323,7 @@ private:
                                   chance(200) ? Qt::ShiftModifier : Qt::NoModifier, at);
             return QStringLiteral("click field %1 at %2").arg(f).arg(at.x());
         }
-        if (roll < 780) {
+        if (roll < 770) {
             const QString text = chance(500) ? QString::number(pick(1000)) : randomText(4);
             QInputMethodEvent commit;
             if (chance(300))
@@ -294,7 +333,98 @@ private:
             QApplication::sendEvent(focus(), &commit);
             return QStringLiteral("input method commits ") + quoted(text);
         }
+        if (roll < 780) {
+            const QString text(QChar(separators[pick(int(std::size(separators)))]));
+            QWidget *target = focus();
+            expectSeparator(target);
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(target, &commit);
+            return QStringLiteral("input method commits separator ") + quoted(text);
+        }
+        if (roll < 800) {
+            // The keypad's decimal key, under either key code, with either text.
+            const Qt::Key key = chance(500) ? Qt::Key_Comma : Qt::Key_Period;
+            const QString text = chance(500) ? QStringLiteral(",") : QStringLiteral(".");
+            QWidget *target = focus();
+            expectSeparator(target);
+            QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::KeypadModifier);
+            return QStringLiteral("keypad %1 %2")
+                    .arg(key == Qt::Key_Comma ? "comma" : "period", quoted(text));
+        }
+        if (roll < 850)
+            return pasteStep();
+        if (roll < 870) {
+            QWidget *target = focus();
+            if (window->fields.contains(qobject_cast<QLineEdit *>(target))) {
+                // End leaves nothing selected.
+                QTest::keyClick(target, Qt::Key_End);
+                copyChecked = true;
+                QGuiApplication::clipboard()->setText(QStringLiteral("before copy"));
+            }
+            QTest::keyClick(target, chance(500) ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
+            return QStringLiteral("End, then copy");
+        }
         return hostStep();
+    }
+
+    // A separator from `target` advances exactly when "." would.
+    void expectSeparator(QWidget *target)
+    {
+        auto *field = qobject_cast<QLineEdit *>(target);
+        separatorFrom = window->fields.indexOf(field);
+        separatorAdvances = separatorFrom >= 0 && separatorFrom < 3 && !field->text().isEmpty()
+                && !field->hasSelectedText();
+    }
+
+    // A whole or partial address pasted or dropped, with or without blanks around it.
+    QString pasteStep()
+    {
+        QString text;
+        if (chance(500)) {
+            text = randomAddress();
+        } else {
+            QStringList groups;
+            const int count = 2 + pick(2);
+            for (int i = 0; i < count; ++i)
+                groups << QString::number(pick(256)).rightJustified(chance(100) ? 3 : 0, u'0');
+            text = groups.join(QLatin1Char('.'));
+        }
+        if (chance(200))
+            text = QStringLiteral(" \t") + text + QStringLiteral("\n");
+        const QStringList octets = text.trimmed().split(QLatin1Char('.'));
+        const bool whole = isDottedAddress(text.trimmed());
+
+        QLineEdit *target = nullptr;
+        QString how;
+        if (chance(300)) {
+            target = window->fields.at(pick(4));
+            QMimeData data;
+            data.setText(text);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            how = QStringLiteral("drop on field %1").arg(window->fields.indexOf(target));
+        } else {
+            QWidget *widget = focus();
+            target = qobject_cast<QLineEdit *>(widget);
+            QGuiApplication::clipboard()->setText(text);
+            if (chance(500))
+                QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
+            how = QStringLiteral("paste");
+        }
+        const int index = window->fields.indexOf(target);
+        if (index >= 0 && (whole || index + octets.size() <= 4)) {
+            pasteInto = whole ? 0 : index;
+            pastedOctets = octets;
+        }
+        return how + QLatin1Char(' ') + quoted(text);
     }
 
     QString hostStep()
@@ -446,6 +576,32 @@ private:
             return QStringLiteral("setCurrentFocus left field 0 unfocused or unselected");
         if (arrowFromField >= 0 && !window->fields.contains(qobject_cast<QLineEdit *>(focusNow)))
             return QStringLiteral("%1 took the focus out of the editor").arg(event);
+        if (separatorFrom >= 0) {
+            QLineEdit *from = window->fields.at(separatorFrom);
+            QLineEdit *to = separatorAdvances ? window->fields.at(separatorFrom + 1) : from;
+            if (focusNow != to || (separatorAdvances && to->selectedText() != to->text()))
+                return QStringLiteral("a separator in field %1 did not %2")
+                        .arg(separatorFrom)
+                        .arg(separatorAdvances ? "advance and select" : "stay");
+        }
+        if (pasteInto >= 0) {
+            for (int i = 0; i < pastedOctets.size(); ++i) {
+                if (texts.at(pasteInto + i) != pastedOctets.at(i))
+                    return QStringLiteral("field %1 holds %2 after the paste, not %3")
+                            .arg(pasteInto + i)
+                            .arg(quoted(texts.at(pasteInto + i)), quoted(pastedOctets.at(i)));
+            }
+            const int next = qMin(pasteInto + int(pastedOctets.size()), 3);
+            if (focusNow != window->fields.at(next))
+                return QStringLiteral("the paste left the focus elsewhere than field %1").arg(next);
+        }
+        if (copyChecked) {
+            const QString address = canonicalAddress(texts);
+            const QString copied = QGuiApplication::clipboard()->text();
+            if (copied != (address.isEmpty() ? QStringLiteral("before copy") : address))
+                return QStringLiteral("copy with no selection left %1 on the clipboard for %2")
+                        .arg(quoted(copied), quoted(dotted()));
+        }
         return QString();
     }
 
@@ -482,6 +638,11 @@ private:
     bool hostCall = false;
     bool focused = false;
     int arrowFromField = -1;
+    int separatorFrom = -1;
+    bool separatorAdvances = false;
+    int pasteInto = -1;
+    QStringList pastedOctets;
+    bool copyChecked = false;
     QPointer<QWidget> focusBefore;
     QString getterResult;
 };
