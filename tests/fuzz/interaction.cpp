@@ -71,27 +71,6 @@ bool isSeparator(const QString &text)
             != std::end(separators);
 }
 
-// The editor's address in canonical form, by the fields' own rule; empty unless every field
-// holds 0 to 255 in decimal digits.
-QString canonicalAddress(const QStringList &texts)
-{
-    QStringList octets;
-    for (const QString &text : texts) {
-        if (text.isEmpty())
-            return QString();
-        int value = 0;
-        for (const QChar c : text) {
-            if (!isDecimalDigit(c.unicode()))
-                return QString();
-            value = value * 10 + c.digitValue();
-        }
-        if (value > 255)
-            return QString();
-        octets << QString::number(value);
-    }
-    return octets.join(QLatin1Char('.'));
-}
-
 const QLocale::Language languages[] = {QLocale::C,      QLocale::English, QLocale::German,
                                        QLocale::French, QLocale::Arabic,  QLocale::Hindi};
 const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Germany,
@@ -419,6 +398,8 @@ private:
                 QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
             how = QStringLiteral("paste");
         }
+        if (!window) // deleted while the warning of a pasted octet was open
+            return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
         if (index >= 0 && (whole || index + octets.size() <= 4)) {
             pasteInto = whole ? 0 : index;
