@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 #
-# Installs the build into a prefix under WORK and imports the package from there, with the
-# library found through the module's own run path, not the build tree's.
-# Arguments (-D): BUILD_DIR WORK SITE_DIR PYTHON LIBRARY_NAME
+# Installs the build into a prefix under WORK and imports the package from there; the library
+# must come from that prefix too, through the module's run path where it has one.
+# Arguments (-D): BUILD_DIR WORK SITE_DIR LIBDIR RUNPATH PYTHON LIBRARY_NAME
 
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
@@ -36,8 +36,12 @@ print(dotquad.__file__, *loaded)
 assert dotquad.__file__.startswith(sys.argv[1]), dotquad.__file__
 assert loaded and all(path.startswith(sys.argv[1]) for path in loaded), loaded
 ]=])
+set(library_path --unset=LD_LIBRARY_PATH)
+if(NOT RUNPATH)
+    set(library_path LD_LIBRARY_PATH=${prefix}/${LIBDIR})
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH PYTHONPATH=${prefix}/${SITE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env ${library_path} PYTHONPATH=${prefix}/${SITE_DIR}
             PYTHONDONTWRITEBYTECODE=1 QT_QPA_PLATFORM=offscreen
             ${PYTHON} -c "${script}" ${prefix} ${LIBRARY_NAME}
     WORKING_DIRECTORY ${WORK}

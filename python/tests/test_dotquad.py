@@ -8,7 +8,7 @@ import gc
 
 import pytest
 
-from conftest import PYQT, QApplication, QTest, fields_of, qt, type_keys
+from conftest import PYQT, QApplication, fields_of, qt, type_keys
 from dotquad import Dotquad
 
 sip = __import__(PYQT + ".sip", fromlist=["sip"])
@@ -61,7 +61,7 @@ def test_invalid_text_changes_nothing(qtbot):
     assert emitted == []
 
 
-def test_warning_on_256(host, warnings_closed):
+def test_warning_on_256(qtbot, host, warnings_closed):
     emitted = recorder(host.editor)
     host.editor.setCurrentFocus()
 
@@ -71,15 +71,7 @@ def test_warning_on_256(host, warnings_closed):
         ("Error", "256 is not valid. Please specify a value between 0 and 255.")]
     assert host.fields[0].text() == "255"
     assert emitted == ["2...", "25...", "256...", "255..."]
-    qtbot_wait_until(lambda: QApplication.focusWidget() is host.fields[1])
-
-
-def qtbot_wait_until(condition, timeout=5000):
-    timer = qt.QtCore.QElapsedTimer()
-    timer.start()
-    while not condition():
-        assert timer.elapsed() < timeout, "condition not met in {} ms".format(timeout)
-        QTest.qWait(10)
+    qtbot.waitUntil(lambda: QApplication.focusWidget() is host.fields[1])
 
 
 def test_focus_and_style_reach_the_fields(host):
@@ -124,7 +116,7 @@ def test_parent_owns_the_editor(qtbot):
     assert editor.getTextFromLineEdit() == "10.0.0.1"
 
 
-def test_python_subclass_gets_virtual_calls(host):
+def test_python_subclass_gets_virtual_calls(qtbot, host):
     class Counting(Dotquad):
         def __init__(self, parent=None):
             super().__init__(parent)
@@ -136,5 +128,5 @@ def test_python_subclass_gets_virtual_calls(host):
 
     editor = Counting(host)
     host.layout().addWidget(editor)
-    qtbot_wait_until(lambda: editor.resizes > 0)
+    qtbot.waitUntil(lambda: editor.resizes > 0)
     assert len(fields_of(editor)) == 4

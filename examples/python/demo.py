@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Dotquad authors
+# SPDX-License-Identifier: MIT
+"""An address editor with a button for each of its operations.
+
+python3 demo.py [--screenshot FILE]   (FILE: render the window, an address typed in, and exit)
+"""
+import argparse
+import os
+import sys
+
+from dotquad import Dotquad  # imported first: it loads the PyQt it was built for, 5 or 6
+
+QtWidgets = sys.modules.get("PyQt6.QtWidgets") or sys.modules["PyQt5.QtWidgets"]
+QtTest = __import__(QtWidgets.__package__ + ".QtTest", fromlist=["QtTest"])
+
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--screenshot", metavar="FILE", help="render the window to FILE and exit")
+args = parser.parse_args()
+if args.screenshot:
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+app = QtWidgets.QApplication(sys.argv)
+
+window = QtWidgets.QWidget(windowTitle="Dotquad demo")
+address, last_change, last_get = Dotquad(), QtWidgets.QLabel(), QtWidgets.QLabel()
+source = QtWidgets.QLineEdit("192.168.1.20")
+address.sigTextChanged.connect(last_change.setText)
+buttons = QtWidgets.QHBoxLayout()
+for name, slot in [
+        ("Get", lambda: last_get.setText(address.getTextFromLineEdit())),
+        ("Set", lambda: address.setTextToLineEdit(source.text())),
+        ("Clear", address.clearTextInLineEdit),
+        ("Focus", address.setCurrentFocus),
+        ("Restyle", lambda: address.setStyleSheetInLineEdit(
+            "QLineEdit{border:0;background:#fff6d5;color:#1f4e79}"))]:
+    buttons.addWidget(QtWidgets.QPushButton(name, clicked=slot))
+form = QtWidgets.QFormLayout(window)
+for label, widget in [("Address:", address), ("Last change:", last_change),
+                      ("Get returned:", last_get), ("Set from:", source)]:
+    form.addRow(label, widget)
+form.addRow(buttons)
+
+if not args.screenshot:
+    window.show()
+    sys.exit(app.exec())
+window.resize(max(window.sizeHint().width(), 420), window.sizeHint().height())
+window.show()
+address.setCurrentFocus()
+for key in "192.168.1.20":  # each key to the field that has the focus, as typed
+    QtTest.QTest.keyClicks(window.focusWidget(), key)
+sys.exit(0 if window.grab().save(args.screenshot) else f"cannot write {args.screenshot}")
