@@ -20,9 +20,9 @@ foreach(file __init__.py __init__.pyi _dotquad.pyi py.typed _dotquad.abi3.so)
     endif()
 endforeach()
 
-# /proc/self/maps names the library file the dynamic loader took.
+# /proc/self/maps names the library file the dynamic loader took; the stubs must at least parse.
 set(script [=[
-import sys
+import ast, glob, os, sys
 from dotquad import Dotquad
 import dotquad
 from importlib import import_module
@@ -35,6 +35,8 @@ loaded = {line.split()[-1] for line in open("/proc/self/maps") if sys.argv[2] in
 print(dotquad.__file__, *loaded)
 assert dotquad.__file__.startswith(sys.argv[1]), dotquad.__file__
 assert loaded and all(path.startswith(sys.argv[1]) for path in loaded), loaded
+for stub in glob.glob(os.path.join(os.path.dirname(dotquad.__file__), "*.pyi")):
+    ast.parse(open(stub).read(), stub)
 ]=])
 set(library_path --unset=LD_LIBRARY_PATH)
 if(NOT RUNPATH)
