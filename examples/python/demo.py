@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
-"""An address editor with a button for each of its operations.
+"""An address editor with a button for each of its operations, and a table of hosts.
 
 python3 demo.py [--screenshot FILE]   (FILE: render the window, an address typed in, and exit)
 """
@@ -9,10 +9,11 @@ import argparse
 import os
 import sys
 
-from dotquad import Dotquad  # imported first: it loads the PyQt it was built for, 5 or 6
+from dotquad import Dotquad, DotquadDelegate  # first: it loads the PyQt it was built for
 
 QtWidgets = sys.modules.get("PyQt6.QtWidgets") or sys.modules["PyQt5.QtWidgets"]
-QtTest = __import__(QtWidgets.__package__ + ".QtTest", fromlist=["QtTest"])
+QtGui, QtTest = (__import__(QtWidgets.__package__ + "." + name, fromlist=[name])
+                 for name in ("QtGui", "QtTest"))
 
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 parser.add_argument("--screenshot", metavar="FILE", help="render the window to FILE and exit")
@@ -40,6 +41,22 @@ for label, widget in [("Address:", address), ("Last change:", last_change),
     form.addRow(label, widget)
 form.addRow(buttons)
 
+# The addresses are edited in place, with a double-click or F2.
+hosts = QtGui.QStandardItemModel(0, 2, window)
+hosts.setHorizontalHeaderLabels(["Name", "Address"])
+for name, host in [("gateway", "192.168.1.1"), ("printer", "192.168.1.30"),
+                   ("nas", "192.168.1.40")]:
+    hosts.appendRow([QtGui.QStandardItem(name), QtGui.QStandardItem(host)])
+table = QtWidgets.QTableView()
+table.setModel(hosts)
+table.setItemDelegateForColumn(1, DotquadDelegate(table))
+table.verticalHeader().hide()
+table.horizontalHeader().setStretchLastSection(True)
+table.resizeColumnsToContents()
+table.setFixedHeight(table.verticalHeader().length() + table.horizontalHeader().height()
+                     + 2 * table.frameWidth())
+form.addRow("Hosts:", table)
+
 if not args.screenshot:
     window.show()
     sys.exit(app.exec())
@@ -48,4 +65,5 @@ window.show()
 address.setCurrentFocus()
 for key in "192.168.1.20":  # each key to the field that has the focus, as typed
     QtTest.QTest.keyClicks(window.focusWidget(), key)
+table.edit(hosts.index(1, 1))  # one host's address open, to show the delegate's editor
 sys.exit(0 if window.grab().save(args.screenshot) else f"cannot write {args.screenshot}")

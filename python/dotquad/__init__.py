@@ -7,6 +7,6 @@ Built for PyQt5 (against the library's Qt 5 build) or for PyQt6 (Qt 6); one of t
 installed as this package.
 """
 
-from ._dotquad import Dotquad
+from ._dotquad import Dotquad, DotquadDelegate
 
-__all__ = ["Dotquad"]
+__all__ = ["Dotquad", "DotquadDelegate"]

@@ -2,6 +2,6 @@
 # SPDX-License-Identifier: MIT
 
 # The classes' stubs are sip's, in _dotquad.pyi, written for the PyQt of the build.
-from ._dotquad import Dotquad as Dotquad
+from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
 
-__all__ = ["Dotquad"]
+__all__ = ["Dotquad", "DotquadDelegate"]

@@ -23,7 +23,7 @@ endforeach()
 # /proc/self/maps names the library file the dynamic loader took; the stubs must at least parse.
 set(script [=[
 import ast, glob, os, sys
-from dotquad import Dotquad
+from dotquad import Dotquad, DotquadDelegate
 import dotquad
 from importlib import import_module
 widgets = import_module(Dotquad.__mro__[1].__module__)

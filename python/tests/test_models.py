@@ -1,0 +1,120 @@
+# SPDX-FileCopyrightText: 2026 The Dotquad authors
+# SPDX-License-Identifier: MIT
+
+"""The address as Qt's machinery sees it from Python: the user property, QDataWidgetMapper
+and DotquadDelegate in a QTableView."""
+
+import pytest
+
+from conftest import QApplication, QTest, qt, type_keys
+from dotquad import Dotquad, DotquadDelegate
+
+Qt = qt.QtCore.Qt
+
+
+def address_model(*addresses):
+    model = qt.QtGui.QStandardItemModel(0, 1)
+    for address in addresses:
+        model.appendRow(qt.QtGui.QStandardItem(address))
+    return model
+
+
+def press(key):
+    QTest.keyClick(QApplication.focusWidget(), key)
+
+
+def test_address_is_the_user_property(qtbot):
+    editor = Dotquad()
+    qtbot.addWidget(editor)
+    assert editor.metaObject().userProperty().name() == "address"
+    emitted = []
+    editor.sigTextChanged.connect(emitted.append)
+
+    assert editor.setProperty("address", "010.0.0.1")
+    assert editor.address() == "10.0.0.1"
+    assert editor.property("address") == "10.0.0.1"
+    assert editor.getTextFromLineEdit() == "010.0.0.1"
+
+    del emitted[:]
+    editor.setAddress("300.1.1.1")
+    assert (editor.address(), emitted) == ("10.0.0.1", [])
+    editor.setAddress("")
+    assert editor.getTextFromLineEdit() == "Error"
+    assert editor.address() == ""
+
+
+def test_mapper_reads_and_writes_the_address(qtbot, host):
+    model = address_model("10.0.0.1", "192.168.0.1")
+    mapper = qt.QtWidgets.QDataWidgetMapper()
+    mapper.setModel(model)
+    mapper.addMapping(host.editor, 0)
+    mapper.toFirst()
+    assert host.editor.address() == "10.0.0.1"
+
+    host.editor.clearTextInLineEdit()
+    host.editor.setCurrentFocus()
+    type_keys("172.16.0.5")
+    press(Qt.Key.Key_Tab)  # out of field 3, out of the editor
+
+    assert QApplication.focusWidget() is host.after
+    assert model.item(0).text() == "172.16.0.5"
+    mapper.toNext()
+    assert host.editor.address() == "192.168.0.1"
+
+
+def test_mapper_keeps_the_model_on_an_incomplete_address(qtbot, host):
+    model = address_model("10.0.0.1")
+    mapper = qt.QtWidgets.QDataWidgetMapper()
+    mapper.setModel(model)
+    mapper.addMapping(host.editor, 0)
+    mapper.toFirst()
+
+    host.editor.clearTextInLineEdit()
+    host.editor.setCurrentFocus()
+    type_keys("172.16")
+    host.after.setFocus()
+
+    assert model.item(0).text() == "10.0.0.1"
+
+
+@pytest.fixture
+def table(qtbot):
+    view = qt.QtWidgets.QTableView()
+    qtbot.addWidget(view)
+    view.setModel(address_model("10.0.0.1", "10.0.0.2"))
+    view.setItemDelegate(DotquadDelegate(view))
+    view.show()
+    view.activateWindow()
+    assert QTest.qWaitForWindowActive(view)
+    return view
+
+
+def open_editor(qtbot, view, row):
+    centre = view.visualRect(view.model().index(row, 0)).center()
+    QTest.mouseClick(view.viewport(), Qt.MouseButton.LeftButton, pos=centre)
+    QTest.mouseDClick(view.viewport(), Qt.MouseButton.LeftButton, pos=centre)
+    qtbot.waitUntil(lambda: isinstance(QApplication.focusWidget().parent(), Dotquad))
+    return QApplication.focusWidget().parent()
+
+
+def test_delegate_edits_a_cell(qtbot, table):
+    editor = open_editor(qtbot, table, 0)
+    assert editor.address() == "10.0.0.1"
+
+    type_keys("192.168.1.20")
+    press(Qt.Key.Key_Return)  # Qt commits and closes from the event loop
+
+    qtbot.waitUntil(lambda: not table.findChildren(Dotquad))
+    assert table.model().item(0).text() == "192.168.1.20"
+
+
+def test_delegate_keeps_the_cell_on_an_incomplete_address(qtbot, table):
+    editor = open_editor(qtbot, table, 1)
+    editor.clearTextInLineEdit()
+    editor.setCurrentFocus()
+    type_keys("192.168")
+    press(Qt.Key.Key_Return)
+    QTest.qWait(50)  # where a commit would happen
+
+    assert table.model().item(1).text() == "10.0.0.2"
+    assert table.findChildren(Dotquad) == [editor]  # still open
