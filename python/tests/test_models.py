@@ -4,10 +4,14 @@
 """The address as Qt's machinery sees it from Python: the user property, QDataWidgetMapper
 and DotquadDelegate in a QTableView."""
 
+import gc
+
 import pytest
 
-from conftest import QApplication, QTest, qt, type_keys
+from conftest import PYQT, QApplication, QTest, qt, type_keys
 from dotquad import Dotquad, DotquadDelegate
+
+sip = __import__(PYQT + ".sip", fromlist=["sip"])
 
 Qt = qt.QtCore.Qt
 
@@ -118,3 +122,26 @@ def test_delegate_keeps_the_cell_on_an_incomplete_address(qtbot, table):
 
     assert table.model().item(1).text() == "10.0.0.2"
     assert table.findChildren(Dotquad) == [editor]  # still open
+
+
+def test_delegate_calls_from_python(qtbot):
+    model = address_model("10.0.0.1")
+    index = model.index(0, 0)
+    delegate = DotquadDelegate()
+    parent = qt.QtWidgets.QWidget()
+
+    editor = delegate.createEditor(parent, qt.QtWidgets.QStyleOptionViewItem(), index)
+    assert isinstance(editor, Dotquad) and editor.parent() is parent
+    delegate.setEditorData(editor, index)
+    assert editor.address() == "10.0.0.1"
+    editor.setAddress("172.16.0.1")
+    delegate.setModelData(editor, model, index)
+    assert model.item(0).text() == "172.16.0.1"
+
+    # The parent owns the editor: dropping the wrapper leaves it to the parent, and deleting
+    # the parent ends it once, which the new wrapper knows.
+    del editor
+    gc.collect()
+    (editor,) = parent.findChildren(Dotquad)
+    del parent
+    assert sip.isdeleted(editor)
