@@ -26,9 +26,12 @@ def test_typing_reports_every_change(host):
     host.editor.setCurrentFocus()
     assert QApplication.focusWidget() is host.fields[0]
 
-    type_keys("192.168.1.20")
+    type_keys("192.168")
+    assert host.editor.address() == ""  # incomplete
+    type_keys(".1.20")
 
     assert host.editor.getTextFromLineEdit() == "192.168.1.20"
+    assert host.editor.address() == "192.168.1.20"
     assert [field.text() for field in host.fields] == ["192", "168", "1", "20"]
     assert emitted == ["1...", "19...", "192...", "192.1..", "192.16..", "192.168..",
                        "192.168.1.", "192.168.1.2", "192.168.1.20"]
