@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 #
-# Compares the dynamic symbols that LIBRARY defines with EXPECTED: the whole Dotquad class and
-# nothing else (the octet field and its validator stay hidden).
-# cmake -DNM=nm -DLIBRARY=libdotquad.so -DEXPECTED=exported-symbols.txt -P checksymbols.cmake
+# Compares the dynamic symbols that LIBRARY defines with EXPECTED: the library's exported
+# classes and nothing else (the octet field, its validator and Qt's inline functions stay
+# hidden), each under the version node VERSION.
+# cmake -DNM=nm -DLIBRARY=libdotquad.so -DEXPECTED=exported-symbols.txt -DVERSION=DOTQUAD_1
+#       -P checksymbols.cmake
 
 execute_process(COMMAND ${NM} -DC --defined-only ${LIBRARY}
                 OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
@@ -13,12 +15,25 @@ endif()
 
 string(REPLACE "\n" ";" lines "${listing}")
 set(symbols "")
+set(unversioned "")
 foreach(line IN LISTS lines)
-    # "<address> <type> <name>", the name possibly with spaces
-    if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.+)$")
-        set(name "${CMAKE_MATCH_1}")
+    # "<address> <type> <name>[@@<version>]", the name possibly with spaces
+    if(line MATCHES "^[0-9a-f]+ ([A-Za-z]) (.+)$")
+        set(type "${CMAKE_MATCH_1}")
+        set(name "${CMAKE_MATCH_2}")
+        set(version "")
+        if(name MATCHES "^([^@]+)@@?([^@]+)$")
+            set(name "${CMAKE_MATCH_1}")
+            set(version "${CMAKE_MATCH_2}")
+        endif()
+        if(type STREQUAL "A" AND name STREQUAL VERSION)
+            continue() # the version node itself
+        endif()
         if(NOT name MATCHES "^_(_bss_start|edata|end)$")
             list(APPEND symbols "${name}")
+            if(NOT version STREQUAL VERSION)
+                list(APPEND unversioned "${name}")
+            endif()
         endif()
     endif()
 endforeach()
@@ -34,4 +49,8 @@ if(NOT symbols STREQUAL expected)
     list(REMOVE_ITEM absent ${symbols})
     message(FATAL_ERROR "exported symbols differ\n  unexpected: ${extra}\n  missing: ${absent}")
 endif()
-message(STATUS "${LIBRARY} exports exactly the expected symbols")
+if(unversioned)
+    list(REMOVE_DUPLICATES unversioned)
+    message(FATAL_ERROR "not under the version node ${VERSION}: ${unversioned}")
+endif()
+message(STATUS "${LIBRARY} exports exactly the expected symbols, under ${VERSION}")
