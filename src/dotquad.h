@@ -41,6 +41,7 @@ class DOTQUAD_EXPORT Dotquad : public QLineEdit
 public:
     /** Builds the editor with its four empty octet fields. */
     explicit Dotquad(QWidget *parent = nullptr);
+    /** Destroys the editor with its fields; safe while its warning is open. */
     ~Dotquad() override;
 
     /**
