@@ -21,10 +21,10 @@ class DotquadProject(Project):
         if self.pyqt not in ('PyQt5', 'PyQt6'):
             raise UserException("--pyqt must be PyQt5 or PyQt6, not " + self.pyqt)
         # Found without importing it: an import would start that Qt in this process.
-        spec = importlib.util.find_spec(self.pyqt)
+        found = importlib.util.find_spec(self.pyqt)
         bindings = None
-        if spec is not None:
-            for directory in spec.submodule_search_locations:
+        if found is not None:
+            for directory in found.submodule_search_locations:
                 if os.path.isfile(os.path.join(directory, 'bindings', 'QtWidgets',
                                                'QtWidgetsmod.sip')):
                     bindings = os.path.join(directory, 'bindings')

@@ -452,6 +452,22 @@ const SeparatorCase separatorCases[] = {
 
 const QStringList separatorTexts {"1", "23", "", "45"};
 
+// Where a separator leaves the focus and the cursor; the texts stay and nothing is reported.
+void checkSeparatorOutcome(const HostWindow &w, int focusAfter, int cursorAfter,
+                           const QSignalSpy &spy)
+{
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
+    const QLineEdit *focused = w.fields.at(focusAfter);
+    if (cursorAfter < 0) {
+        QCOMPARE(focused->selectedText(), focused->text());
+    } else {
+        QVERIFY(!focused->hasSelectedText());
+        QCOMPARE(focused->cursorPosition(), cursorAfter);
+    }
+    QCOMPARE(textsOf(w.fields), separatorTexts);
+    QCOMPARE(spy.count(), 0);
+}
+
 } // namespace
 
 void tst_DotquadPart::separatorKeys_data()
@@ -521,16 +537,7 @@ void tst_DotquadPart::separatorKeys()
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text,
                         Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
-    QLineEdit *focused = w.fields.at(focusAfter);
-    if (cursorAfter < 0) {
-        QCOMPARE(focused->selectedText(), focused->text());
-    } else {
-        QVERIFY(!focused->hasSelectedText());
-        QCOMPARE(focused->cursorPosition(), cursorAfter);
-    }
-    QCOMPARE(textsOf(w.fields), separatorTexts);
-    QCOMPARE(spy.count(), 0);
+    checkSeparatorOutcome(w, focusAfter, cursorAfter, spy);
 }
 
 void tst_DotquadPart::inputMethodSeparators_data()
@@ -575,16 +582,7 @@ void tst_DotquadPart::inputMethodSeparators()
     event.setCommitString(commit);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
 
-    QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
-    QLineEdit *focused = w.fields.at(focusAfter);
-    if (cursorAfter < 0) {
-        QCOMPARE(focused->selectedText(), focused->text());
-    } else {
-        QVERIFY(!focused->hasSelectedText());
-        QCOMPARE(focused->cursorPosition(), cursorAfter);
-    }
-    QCOMPARE(textsOf(w.fields), separatorTexts);
-    QCOMPARE(spy.count(), 0);
+    checkSeparatorOutcome(w, focusAfter, cursorAfter, spy);
 }
 
 QTEST_MAIN(tst_DotquadPart)
