@@ -2,20 +2,38 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquad.h"
-#include "accessibleaddress.h"
-#include "accessiblefactory.h"
-#include "addresstext.h"
-#include "dotquadpart.h"
-#include "framevalidator.h"
+#include "internal/addressrules.h"
+#include "internal/dotquadpart.h"
+#include "internal/dotquadprivate.h"
+#include "internal/framevalidator.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
+
+namespace {
+
+// Tells assistive technology that field `index` of `editor`, which now holds `texts`, held
+// `removed` before: a text update for readers of the editor's text, a value change for those
+// of its value.
+void announceChange(Dotquad *editor, const QStringList &texts, int index, const QString &removed)
+{
+    if (!QAccessible::isActive())
+        return;
+    int position = 0;
+    for (int i = 0; i < index; ++i)
+        position += texts.at(i).length() + 1;
+    QAccessibleTextUpdateEvent textEvent(editor, position, removed, texts.at(index));
+    QAccessible::updateAccessibility(&textEvent);
+    QAccessibleValueChangeEvent valueEvent(editor, AddressRules::dotted(texts));
+    QAccessible::updateAccessibility(&valueEvent);
+}
+
+} // namespace
 
 Dotquad::Dotquad(QWidget *parent)
     : QLineEdit(parent)
 {
-    installDotquadAccessibility();
     initDotquad();
 }
 
@@ -28,9 +46,11 @@ void Dotquad::initDotquad()
     // layout would otherwise put the first octet on the right. Set before the children exist,
     // so they inherit it rather than each being told of a change.
     setLayoutDirection(Qt::LeftToRight);
+    auto *d = new DotquadPrivate(this);
     initPartLineEdit();
     initLayout();
-    setValidator(new FrameValidator(partLineEdits, this));
+    d->attach(partLineEdits);
+    setValidator(new FrameValidator(partLineEdits[0], this));
 }
 
 void Dotquad::initPartLineEdit()
@@ -46,7 +66,7 @@ void Dotquad::initPartLineEdit()
     for (int i = 0; i < 3; ++i)
         QWidget::setTabOrder(partLineEdits[i], partLineEdits[i + 1]);
     // The frame itself is no stop for Tab, a click or the host's setFocus(): all lead to field 0.
-    // While focus is inside, the field that has it becomes the proxy (see DotquadPart).
+    // While focus is inside, the field that has it becomes the proxy (see DotquadPrivate).
     setFocusProxy(partLineEdits[0]);
 
     for (int i = 0; i < 3; ++i)
@@ -75,29 +95,30 @@ void Dotquad::initLayout()
 
 void Dotquad::slot_text_Changed(const QString &text)
 {
-    if (auto *field = qobject_cast<DotquadPart *>(sender())) {
-        field->markChanged();
-        // Before the signal: the host's slot may delete the editor.
-        AccessibleAddress::announceChange(this, field, text);
+    for (int i = 0; i < 4; ++i) {
+        if (sender() == partLineEdits[i]) {
+            const QString removed = DotquadPrivate::get(this)->fieldChanged(i, text);
+            // Before the signal: the host's slot may delete the editor.
+            announceChange(this, partLineEdits[0]->texts(), i, removed);
+        }
     }
     // The other fields matter too: read them all.
-    Q_EMIT sigTextChanged(AddressText::dotted(partLineEdits));
+    Q_EMIT sigTextChanged(AddressRules::dotted(partLineEdits[0]->texts()));
 }
 
 QString Dotquad::getTextFromLineEdit()
 {
-    for (DotquadPart *field : partLineEdits) {
-        if (field->text().isEmpty())
-            return QStringLiteral("Error");
-    }
-    return AddressText::dotted(partLineEdits);
+    const QStringList texts = partLineEdits[0]->texts();
+    if (texts.contains(QString()))
+        return QStringLiteral("Error");
+    return AddressRules::dotted(texts);
 }
 
 void Dotquad::setTextToLineEdit(const QString &text)
 {
-    if (!AddressText::isDotted(text))
+    const QStringList octets = AddressRules::splitAddress(text);
+    if (octets.isEmpty())
         return;
-    const QStringList octets = text.split(QLatin1Char('.'));
     for (int i = 0; i < 4; ++i)
         partLineEdits[i]->setText(octets.at(i));
 }
@@ -122,7 +143,7 @@ void Dotquad::setStyleSheetInLineEdit(const QString &styleSheet)
 
 QString Dotquad::address() const
 {
-    return AddressText::canonical(partLineEdits);
+    return partLineEdits[0]->address();
 }
 
 void Dotquad::setAddress(const QString &address)

@@ -224,7 +224,12 @@ void tst_Dotquad::setter_data()
     QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٩.١٦.١.٢٠") << true;
     QTest::newRow("full-width digits") << QString::fromUtf8("１.２.３.４") << true;
     QTest::newRow("ASCII 1 before two Devanagari digits") << QString::fromUtf8("1९९.0.0.1") << true;
-    QTest::newRow("three Arabic-Indic digits") << QString::fromUtf8("١٩٢.1.1.1") << false;
+    // What the fields take when typed, the setter takes too.
+    QTest::newRow("three Arabic-Indic digits") << QString::fromUtf8("١٩٢.1.1.1") << true;
+    QTest::newRow("three Devanagari digits") << QString::fromUtf8("१९२.1.1.1") << true;
+    QTest::newRow("Arabic-Indic 255") << QString::fromUtf8("٢٥٥.٢٥٥.٢٥٥.٢٥٥") << true;
+    QTest::newRow("Arabic-Indic 256") << QString::fromUtf8("٢٥٦.1.1.1") << false;
+    QTest::newRow("four Arabic-Indic digits") << QString::fromUtf8("٠١٩٢.1.1.1") << false;
     QTest::newRow("256") << "256.1.1.1" << false;
     QTest::newRow("300 last") << "1.1.1.300" << false;
     QTest::newRow("three groups") << "1.2.3" << false;

@@ -21,8 +21,6 @@ public:
 
     // The editor's fields from left to right (the editor always lays out left to right).
     static QList<DotquadPart *> fieldsOf(const QWidget *editor);
-    // Tells assistive technology that `field` of `editor` now holds `text`.
-    static void announceChange(Dotquad *editor, DotquadPart *field, const QString &text);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "framevalidator.h"
+#include "dotquadpart.h"
 
-FrameValidator::FrameValidator(const AddressText::Fields &fields, QObject *parent)
+FrameValidator::FrameValidator(const DotquadPart *firstField, QObject *parent)
     : QValidator(parent)
-    , fields(fields)
+    , firstField(firstField)
 {
 }
 
@@ -13,7 +14,8 @@ QValidator::State FrameValidator::validate(QString &input, int &pos) const
 {
     Q_UNUSED(input)
     Q_UNUSED(pos)
-    if (AddressText::allEmpty(fields) || !AddressText::canonical(fields).isEmpty())
+    if (!firstField->address().isEmpty()
+        || firstField->texts() == QStringList({QString(), QString(), QString(), QString()}))
         return Acceptable;
     return Intermediate;
 }

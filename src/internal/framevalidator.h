@@ -4,9 +4,9 @@
 #ifndef FRAMEVALIDATOR_H
 #define FRAMEVALIDATOR_H
 
-#include "addresstext.h"
-
 #include <QValidator>
+
+class DotquadPart;
 
 // The validator of the editor's read-only frame. It judges the four fields, not the frame's
 // own text, so that QLineEdit::hasAcceptableInput(), which Qt's delegates, QDataWidgetMapper
@@ -15,12 +15,13 @@
 class FrameValidator : public QValidator
 {
 public:
-    FrameValidator(const AddressText::Fields &fields, QObject *parent);
+    // `firstField` leads the four linked fields.
+    FrameValidator(const DotquadPart *firstField, QObject *parent);
 
     State validate(QString &input, int &pos) const override;
 
 private:
-    const AddressText::Fields &fields;
+    const DotquadPart *const firstField;
 };
 
 #endif // FRAMEVALIDATOR_H

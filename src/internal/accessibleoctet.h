@@ -9,7 +9,14 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+QT_END_NAMESPACE
 class DotquadPart;
+
+// Where the character at `offset` of `field` is drawn, in the field's coordinates; invalid
+// past the end.
+QRect octetCharacterRect(const QLineEdit *field, int offset);
 
 // What assistive technology sees of one octet field: a line edit named after its place in the
 // address ("Gateway, octet 2 of 4"), so that four fields side by side are told apart.
@@ -48,8 +55,8 @@ public:
 private:
     DotquadPart *field() const;
     QString name() const;
-    // Sets the field's text if the field could hold it; assistive technology gets no warning
-    // box, so a value above 255 is refused like any other text the field cannot take.
+    // Sets the field's text if it is empty or an octet; assistive technology gets no warning
+    // box, so a value above 255 is refused like any other text that is no octet.
     void setIfAcceptable(const QString &text);
 };
 

@@ -2,24 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "octetvalidator.h"
+#include "addressrules.h"
 
 #include <QLocale>
-
-namespace {
-
-bool isSignedDigits(const QString &input)
-{
-    const int start = input.startsWith(QLatin1Char('-')) || input.startsWith(QLatin1Char('+'));
-    if (input.size() == start)
-        return false;
-    for (int i = start; i < input.size(); ++i) {
-        if (!input.at(i).isDigit())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 OctetValidator::OctetValidator(QObject *parent)
     : QIntValidator(parent)
@@ -32,7 +17,7 @@ OctetValidator::OctetValidator(QObject *parent)
 QValidator::State OctetValidator::validate(QString &input, int &pos) const
 {
     const State state = QIntValidator::validate(input, pos);
-    if (state == Invalid && isSignedDigits(input))
+    if (state == Invalid && AddressRules::isSignedDigits(input))
         return Acceptable;
     return state;
 }

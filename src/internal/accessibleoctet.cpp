@@ -3,9 +3,11 @@
 
 #include "accessibleoctet.h"
 #include "accessibleaddress.h"
+#include "addressrules.h"
 #include "dotquadpart.h"
 
-#include <QValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -18,18 +20,42 @@ QString stripLabelColon(QString name)
     return name.trimmed();
 }
 
-int octetValue(const QString &text)
-{
-    int value = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            return 0; // a sign: the validator decides
-        value = value * 10 + c.digitValue();
-    }
-    return value;
-}
-
 } // namespace
+
+QRect octetCharacterRect(const QLineEdit *field, int offset)
+{
+    const QString shown = field->text();
+    if (offset < 0 || offset >= shown.length())
+        return QRect();
+    // As QLineEdit lays out a line that fits: the style's contents rectangle less the text
+    // margins and its own two-pixel margin, the text aligned within it. The option is the one
+    // QLineEdit::initStyleOption() makes for a frameless field.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins())
+                                   .adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics = field->fontMetrics();
+    const int width = metrics.horizontalAdvance(shown) + 1;
+    int left = contents.left();
+    const Qt::Alignment horizontal =
+            QStyle::visualAlignment(field->layoutDirection(), field->alignment());
+    if (horizontal & Qt::AlignHCenter)
+        left += (contents.width() - width) / 2;
+    else if (horizontal & Qt::AlignRight)
+        left += contents.width() - width;
+    const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+    return QRect(left + metrics.horizontalAdvance(shown.left(offset)), top,
+                 metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+}
 
 AccessibleOctet::AccessibleOctet(DotquadPart *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -158,7 +184,7 @@ int AccessibleOctet::characterCount() const
 
 QRect AccessibleOctet::characterRect(int offset) const
 {
-    const QRect local = field()->characterRect(offset);
+    const QRect local = octetCharacterRect(field(), offset);
     if (!local.isValid())
         return QRect();
     return local.translated(field()->mapToGlobal(QPoint(0, 0)));
@@ -202,13 +228,7 @@ void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString 
 
 void AccessibleOctet::setIfAcceptable(const QString &text)
 {
-    if (field()->isReadOnly() || text.length() > field()->maxLength() || octetValue(text) > 255)
+    if (field()->isReadOnly() || (!text.isEmpty() && AddressRules::octetValue(text) < 0))
         return;
-    QString candidate = text;
-    int position = 0;
-    if (const QValidator *validator = field()->validator()) {
-        if (validator->validate(candidate, position) == QValidator::Invalid)
-            return;
-    }
-    field()->setText(candidate);
+    field()->setText(text);
 }

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-#include "accessiblefactory.h"
 #include "accessibleaddress.h"
 #include "accessibleoctet.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,14 +26,13 @@ QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject
     return nullptr;
 }
 
-} // namespace
-
 void installDotquadAccessibility()
 {
-    // Widgets live in the GUI thread only, so a plain flag is enough.
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     QAccessible::installFactory(dotquadAccessibleFactory);
 }
+
+} // namespace
+
+// When the application object is made, or at once where the library is loaded later (a
+// Designer plugin, a Python import): no host has to do it.
+Q_COREAPP_STARTUP_FUNCTION(installDotquadAccessibility)

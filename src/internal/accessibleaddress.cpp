@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibleaddress.h"
+#include "accessibleoctet.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
 
@@ -25,28 +26,6 @@ QList<DotquadPart *> AccessibleAddress::fieldsOf(const QWidget *editor)
         }
     }
     return fields;
-}
-
-void AccessibleAddress::announceChange(Dotquad *editor, DotquadPart *field, const QString &text)
-{
-    const QString removed = field->exchangeAnnouncedText(text);
-    if (!QAccessible::isActive())
-        return;
-    QStringList texts;
-    int position = -1;
-    const QList<DotquadPart *> fields = fieldsOf(editor);
-    for (const DotquadPart *each : fields) {
-        if (each == field)
-            position = texts.join(QLatin1Char('.')).length() + (texts.isEmpty() ? 0 : 1);
-        texts.append(each->text());
-    }
-    if (position < 0)
-        return;
-    // A text update for readers of the editor's text, a value change for those of its value.
-    QAccessibleTextUpdateEvent textEvent(editor, position, removed, text);
-    QAccessible::updateAccessibility(&textEvent);
-    QAccessibleValueChangeEvent valueEvent(editor, texts.join(QLatin1Char('.')));
-    QAccessible::updateAccessibility(&valueEvent);
 }
 
 Dotquad *AccessibleAddress::editor() const
@@ -232,7 +211,7 @@ QRect AccessibleAddress::characterRect(int offset) const
     if (!field)
         return QRect();
     if (fieldOffset < field->text().length())
-        return field->characterRect(fieldOffset).translated(field->mapToGlobal(QPoint(0, 0)));
+        return octetCharacterRect(field, fieldOffset).translated(field->mapToGlobal(QPoint(0, 0)));
     // A dot: the label that follows the field.
     QLayout *layout = editor()->layout();
     const int next = layout->indexOf(field) + 1;

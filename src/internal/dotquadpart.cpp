@@ -1,0 +1,289 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "dotquadpart.h"
+#include "addressrules.h"
+#include "octetvalidator.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// What moves on to the next field like ".": the keys of every keyboard's separators, and the
+// dots and commas an input method may commit, full-width and ideographic ones included.
+bool isSeparatorText(const QString &text)
+{
+    if (text.size() != 1)
+        return false;
+    switch (text.at(0).unicode()) {
+    case u'.':
+    case u',':
+    case 0xFF0E: // FULLWIDTH FULL STOP
+    case 0xFF0C: // FULLWIDTH COMMA
+    case 0x3002: // IDEOGRAPHIC FULL STOP
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSeparatorKey(const QKeyEvent *event)
+{
+    // The keypad's decimal key gives Key_Comma or Key_Period, whatever the locale writes on it.
+    return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma
+            || isSeparatorText(event->text());
+}
+
+} // namespace
+
+DotquadPart::DotquadPart(QWidget *parent)
+    : QLineEdit(parent)
+{
+    initDotquadPart();
+}
+
+void DotquadPart::initDotquadPart()
+{
+    prevLineEdit = nullptr;
+    nextLineEdit = nullptr;
+    setMaxLength(3);
+    setFrame(false);
+    setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+    setAlignment(Qt::AlignCenter);
+    setValidator(new OctetValidator(this));
+    connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
+}
+
+void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
+{
+    prevLineEdit = lineEdit;
+}
+
+void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
+{
+    nextLineEdit = lineEdit;
+}
+
+const DotquadPart *DotquadPart::firstField() const
+{
+    const DotquadPart *field = this;
+    while (field->prevLineEdit)
+        field = field->prevLineEdit;
+    return field;
+}
+
+DotquadPart *DotquadPart::firstField()
+{
+    return const_cast<DotquadPart *>(static_cast<const DotquadPart *>(this)->firstField());
+}
+
+QStringList DotquadPart::texts() const
+{
+    QStringList texts;
+    texts.reserve(4);
+    for (const DotquadPart *field = firstField(); field; field = field->nextLineEdit)
+        texts.append(field->text());
+    return texts;
+}
+
+QString DotquadPart::address() const
+{
+    const QStringList all = texts();
+    return all.size() == 4 ? AddressRules::canonical(all) : QString();
+}
+
+// Tab and Backtab between the fields go straight to the neighbour, as the tab order would:
+// left to the parents, an item view would take them as moves to another cell. Out of the
+// outer fields they are the host's, or the view's, as before.
+bool DotquadPart::focusNextPrevChild(bool next)
+{
+    DotquadPart *target = next ? nextLineEdit : prevLineEdit;
+    if (!target)
+        return QLineEdit::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void DotquadPart::focusInEvent(QFocusEvent *event)
+{
+    selectAll();
+    QLineEdit::focusInEvent(event);
+}
+
+void DotquadPart::keyPressEvent(QKeyEvent *event)
+{
+    if (pasteOrCopyKey(event))
+        return;
+    const bool redo = event->matches(QKeySequence::Redo);
+    if (redo || event->matches(QKeySequence::Undo)) {
+        event->accept();
+        if (isReadOnly())
+            return;
+        handlingKey = true;
+        undoOrRedo(redo);
+        handlingKey = false;
+    } else {
+        handleKey(event);
+    }
+
+    if (!pendingEntry.isNull()) {
+        const QString entry = pendingEntry;
+        pendingEntry.clear();
+        // May delete this field (the host can do anything while the warning is open):
+        // nothing may touch it afterwards.
+        completeEntry(entry);
+    }
+}
+
+// Moves to a neighbour where the key says so, then lets QLineEdit handle the key.
+void DotquadPart::handleKey(QKeyEvent *event)
+{
+    if (isSeparatorKey(event)) {
+        if (canAdvance())
+            moveToNext();
+    } else {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+            if (prevLineEdit && text().isEmpty())
+                moveToPrev();
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            if (prevLineEdit)
+                moveToPrev();
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            if (nextLineEdit)
+                moveToNext();
+            break;
+        default:
+            break;
+        }
+    }
+
+    handlingKey = true;
+    QLineEdit::keyPressEvent(event);
+    handlingKey = false;
+}
+
+// Qt's line edit (5.15 and 6.4 alike) restores on redo the cursor and selection of an undo
+// group's marker, which can lie one past the text: "1", Home, End, "2", undo twice and redo
+// leaves the cursor at 2 in "1"; a redo after typing over a selection can leave a selection
+// that starts at -1. Neither undo nor redo validates, and the next edit then builds its text
+// from that state: the validator refuses it and the rollback leaves a space or a NUL in the
+// field, with no textChanged. So every undo and redo is followed by a repair.
+void DotquadPart::undoOrRedo(bool redo)
+{
+    if (redo)
+        QLineEdit::redo();
+    else
+        QLineEdit::undo();
+    repairCursor();
+}
+
+void DotquadPart::repairCursor()
+{
+    const int length = text().length();
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        const int end = selectionEnd();
+        if (start >= 0 && end <= length)
+            return;
+        const int from = qBound(0, start, length);
+        const int to = qBound(0, end, length);
+        deselect();
+        setCursorPosition(length);
+        if (to > from)
+            setSelection(from, to - from);
+        return;
+    }
+    const int cursor = cursorPosition();
+    if (cursor < 0 || cursor > length)
+        setCursorPosition(qBound(0, cursor, length));
+}
+
+void DotquadPart::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isSeparatorText(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const bool advance = canAdvance();
+    // The separator never lands in the field; a preedit in the same event is still the line
+    // edit's business.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
+    if (advance)
+        moveToNext();
+}
+
+void DotquadPart::slot_text_Edited(const QString &text)
+{
+    if (text.length() != 3)
+        return;
+    // The warning runs an event loop in which the host may delete the editor. Opened from
+    // here, it would return into QLineEdit's edit handling on a deleted field, so the entry is
+    // completed once that handling is over: at the end of keyPressEvent for a key, on the next
+    // turn of the event loop for an input method, a drop or a context-menu paste.
+    if (handlingKey)
+        pendingEntry = text;
+    else
+        QTimer::singleShot(0, this, [this, text] { completeEntry(text); });
+}
+
+void DotquadPart::completeEntry(const QString &entry)
+{
+    if (text() != entry)
+        return; // edited again before this entry's turn came
+    const int value = AddressRules::digitsValue(entry);
+    if (value > 255) {
+        QPointer<DotquadPart> alive(this);
+        warnOutOfRange(value);
+        if (!alive)
+            return;
+        // The host may have set or cleared the address while the box was open; keep its text.
+        if (text() == entry)
+            setText(QStringLiteral("255"));
+    }
+    if (nextLineEdit)
+        moveToNext();
+}
+
+void DotquadPart::warnOutOfRange(int value)
+{
+    // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
+    // is open, this field deletes the box as its child, which a box on the stack cannot survive.
+    auto *box = new QMessageBox(
+            QMessageBox::Warning, tr("Error"),
+            //: %1 is the refused octet value, such as 256
+            tr("%1 is not valid. Please specify a value between 0 and 255.").arg(value),
+            QMessageBox::Ok, this);
+    box->setDefaultButton(QMessageBox::Ok);
+    QPointer<QMessageBox> guard(box);
+    box->exec();
+    delete guard.data();
+}
+
+bool DotquadPart::canAdvance() const
+{
+    return nextLineEdit && !text().isEmpty() && !hasSelectedText();
+}
+
+void DotquadPart::moveToPrev()
+{
+    prevLineEdit->setFocus(Qt::OtherFocusReason);
+    prevLineEdit->setCursorPosition(prevLineEdit->text().length());
+}
+
+void DotquadPart::moveToNext()
+{
+    nextLineEdit->setFocus(Qt::OtherFocusReason);
+    nextLineEdit->selectAll();
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DOTQUADPRIVATE_H
+#define DOTQUADPRIVATE_H
+
+#include <QObject>
+#include <QString>
+
+class Dotquad;
+class DotquadPart;
+
+// The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
+// object of the editor, made before its fields so that it goes first when the editor dies.
+//
+// It makes the four fields one unit for Qt's focus machinery: the editor receives FocusIn when
+// focus comes into a field from outside and FocusOut when it leaves them, never for a move
+// between them, and editingFinished when focus leaves after a change.
+class DotquadPrivate : public QObject
+{
+public:
+    explicit DotquadPrivate(Dotquad *editor);
+
+    static DotquadPrivate *get(const Dotquad *editor);
+
+    // Watches the fields once they exist.
+    void attach(DotquadPart *const (&fields)[4]);
+
+    // Told of every change of a field's text; returns the text assistive technology was last
+    // told that field held, and remembers the new one.
+    QString fieldChanged(int field, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fieldFocusEntered(DotquadPart *field, Qt::FocusReason reason);
+    // False when the editor was deleted on the way.
+    bool fieldFocusLeft(DotquadPart *field, Qt::FocusReason reason);
+    bool isOwnWindow(const QWidget *window) const;
+    bool isField(const QWidget *widget) const;
+
+    Dotquad *const editor;
+    DotquadPart *fields[4] = {};
+    // The field through which the editor, as one unit, holds the focus; null while it does not.
+    DotquadPart *holder = nullptr;
+    // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
+    bool changedSinceFinished = false;
+    QString announced[4];
+};
+
+#endif // DOTQUADPRIVATE_H

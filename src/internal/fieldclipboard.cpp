@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// A field's clipboard: what pasting, dropping and copying do, and its context menu.
+
+#include "addressrules.h"
+#include "dotquadpart.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+// The action of a standard context menu that is connected to `slot` of `edit`, found by its
+// connection, which holds in every language; it is disconnected from it.
+QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot,
+                            void (QLineEdit::*method)())
+{
+    for (QAction *action : menu->actions()) {
+        if (QObject::disconnect(action, SIGNAL(triggered()), edit, slot)
+            || QObject::disconnect(action, &QAction::triggered, edit, method))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Ctrl+V, Shift+Insert and Copy with nothing selected; true when the key was taken.
+bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
+        if (octets.isEmpty())
+            return false;
+        event->accept();
+        pasteOctets(octets);
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText() && !address().isEmpty()) {
+        event->accept();
+        copyAddress();
+        return true;
+    }
+    return false;
+}
+
+void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    QAction *paste = takeStandardAction(menu, this, SLOT(paste()), &QLineEdit::paste);
+    if (paste) {
+        // After the menu is done: a host may delete the editor on the change, and the menu
+        // with it.
+        connect(paste, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, [this] { pasteFromClipboard(); }); });
+    }
+    if (QAction *undo = takeStandardAction(menu, this, SLOT(undo()), &QLineEdit::undo))
+        connect(undo, &QAction::triggered, this, [this] { undoOrRedo(false); });
+    if (QAction *redo = takeStandardAction(menu, this, SLOT(redo()), &QLineEdit::redo))
+        connect(redo, &QAction::triggered, this, [this] { undoOrRedo(true); });
+
+    //: Context menu entry that copies the whole address, such as 192.168.1.20
+    auto *copyWhole = new QAction(tr("Copy Address"), menu);
+    copyWhole->setEnabled(!address().isEmpty());
+    connect(copyWhole, &QAction::triggered, this, &DotquadPart::copyAddress);
+    if (paste)
+        menu->insertAction(paste, copyWhole); // beside Copy
+    else
+        menu->addAction(copyWhole);
+
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        const QStringList octets = octetsToPaste(clipboard->text(QClipboard::Selection));
+        if (!octets.isEmpty()) {
+            event->accept();
+            pasteOctets(octets);
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DotquadPart::dropEvent(QDropEvent *event)
+{
+    const QStringList octets = isReadOnly() || !event->mimeData()->hasText()
+            ? QStringList()
+            : octetsToPaste(event->mimeData()->text());
+    if (octets.isEmpty()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // Takes away the drop cursor that the drag drew.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    pasteOctets(octets);
+}
+
+// A whole address fills all four fields, a run of octets this field and the ones after it;
+// empty when the text is neither, or the run does not fit.
+QStringList DotquadPart::octetsToPaste(const QString &text) const
+{
+    const QStringList octets = AddressRules::pastedOctets(text);
+    if (octets.size() == 4)
+        return octets;
+    int room = 0;
+    for (const DotquadPart *field = this; field; field = field->nextLineEdit)
+        ++room;
+    return octets.size() <= room ? octets : QStringList();
+}
+
+void DotquadPart::pasteOctets(const QStringList &octets)
+{
+    DotquadPart *field = octets.size() == 4 ? firstField() : this;
+    // As the setter does it: one field after the other with setText, so each change is
+    // reported and none is taken for typing.
+    DotquadPart *last = nullptr;
+    for (const QString &octet : octets) {
+        field->setText(octet);
+        last = field;
+        field = field->nextLineEdit;
+    }
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    } else {
+        last->setFocus(Qt::OtherFocusReason);
+        last->setCursorPosition(last->text().length());
+    }
+}
+
+void DotquadPart::pasteFromClipboard()
+{
+    const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
+    if (octets.isEmpty())
+        paste();
+    else
+        pasteOctets(octets);
+}
+
+void DotquadPart::copyAddress()
+{
+    const QString whole = address();
+    if (!whole.isEmpty())
+        QGuiApplication::clipboard()->setText(whole);
+}
