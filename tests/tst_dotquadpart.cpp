@@ -41,6 +41,8 @@ private Q_SLOTS:
     void separatorKeys();
     void inputMethodSeparators_data();
     void inputMethodSeparators();
+    void undoRedo_data();
+    void undoRedo();
 };
 
 void tst_DotquadPart::init()
@@ -587,3 +589,134 @@ void tst_DotquadPart::inputMethodSeparators()
 
 QTEST_MAIN(tst_DotquadPart)
 #include "tst_dotquadpart.moc"
+
+// Qt's line edit can restore on redo a cursor past the text or a selection from -1; the next
+// edit then leaves a space or a NUL in the field. Each row is a person's sequence, done with the
+// keys, with Ctrl+Shift+Z for redo, and with the context menu.
+void tst_DotquadPart::undoRedo_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+
+    // The menu gives the focus back to the field, which then selects its text.
+    const QStringList paths {"keys", "shift keys", "menu"};
+    const struct
+    {
+        const char *name;
+        const char *start;
+        QStringList steps;
+        const char *after;
+        const char *afterMenu;
+    } rows[] = {
+            {"redo leaves the cursor past the end",
+             "",
+             {"1", "Home", "End", "2", "undo", "undo", "redo", "x"},
+             "1",
+             "1"},
+            {"redo leaves the cursor past the end, then a digit",
+             "",
+             {"1", "Home", "End", "2", "undo", "undo", "redo", "3"},
+             "13",
+             "3"},
+            {"redo leaves a selection from -1",
+             "9",
+             {"End", "Shift+Home", "5", "1", "undo", "redo", "x"},
+             "51",
+             "51"},
+            {"redo leaves a selection from -1, then Backspace",
+             "9",
+             {"End", "Shift+Home", "5", "1", "undo", "redo", "End", "Backspace"},
+             "5",
+             "5"},
+            {"undo gives back the text before typing", "4", {"End", "2", "undo"}, "4", "4"},
+            {"redo gives back the typing", "4", {"End", "2", "undo", "redo"}, "42", "42"},
+    };
+    for (const QString &path : paths) {
+        for (const auto &row : rows) {
+            QStringList steps = row.steps;
+            for (QString &step : steps) {
+                if (step == QLatin1String("undo") || step == QLatin1String("redo"))
+                    step = path + QLatin1Char(' ') + step;
+            }
+            QTest::addRow("%s, by %s", row.name, qPrintable(path))
+                    << QString::fromLatin1(row.start) << steps
+                    << QString::fromLatin1(path == QLatin1String("menu") ? row.afterMenu
+                                                                         : row.after);
+        }
+    }
+}
+
+namespace {
+
+// Undo or redo from the field's own context menu, as a person picks it.
+void fromContextMenu(QLineEdit *field, const QString &entry)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(entry))
+            chosen = action;
+    }
+    QVERIFY(chosen);
+    if (chosen->isEnabled())
+        chosen->trigger();
+    menu->close();
+    reactivate(field->window());
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+}
+
+} // namespace
+
+void tst_DotquadPart::undoRedo()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+
+    HostWindow w;
+    w.fields.at(1)->setText(start);
+    QVERIFY(w.showAndFocus(1));
+    QLineEdit *field = w.fields.at(1);
+    int changes = 0;
+    connect(field, &QLineEdit::textChanged, this, [&changes] { ++changes; });
+    QSignalSpy reports(w.editor, &Dotquad::sigTextChanged);
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("Home"))
+            QTest::keyClick(field, Qt::Key_Home);
+        else if (step == QLatin1String("End"))
+            QTest::keyClick(field, Qt::Key_End);
+        else if (step == QLatin1String("Backspace"))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else if (step == QLatin1String("Shift+Home"))
+            QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        else if (step.endsWith(QLatin1String("keys undo")))
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        else if (step == QLatin1String("keys redo"))
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        else if (step == QLatin1String("shift keys redo"))
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (step == QLatin1String("menu undo"))
+            fromContextMenu(field, QStringLiteral("&Undo"));
+        else if (step == QLatin1String("menu redo"))
+            fromContextMenu(field, QStringLiteral("&Redo"));
+        else
+            QTest::keyClicks(QApplication::focusWidget(), step);
+        QCOMPARE(QApplication::focusWidget(), field);
+        const int length = field->text().length();
+        QVERIFY2(field->cursorPosition() >= 0 && field->cursorPosition() <= length,
+                 qPrintable(step));
+        if (field->hasSelectedText()) {
+            QVERIFY2(field->selectionStart() >= 0, qPrintable(step));
+            QVERIFY2(field->selectionEnd() <= length, qPrintable(step));
+        }
+        QCOMPARE(reports.size(), changes);
+    }
+    QCOMPARE(field->text(), after);
+    QCOMPARE(reports.last().at(0).toString(), QStringLiteral(".%1..").arg(after));
+}

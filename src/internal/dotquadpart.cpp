@@ -190,22 +190,14 @@ void DotquadPart::undoOrRedo(bool redo)
 void DotquadPart::repairCursor()
 {
     const int length = text().length();
-    if (hasSelectedText()) {
-        const int start = selectionStart();
-        const int end = selectionEnd();
-        if (start >= 0 && end <= length)
-            return;
-        const int from = qBound(0, start, length);
-        const int to = qBound(0, end, length);
+    const bool selectionOutside =
+            hasSelectedText() && (selectionStart() < 0 || selectionEnd() > length);
+    const int cursor = cursorPosition();
+    // Past the text, the cursor stands where the undone or redone typing ended: at the end.
+    if (selectionOutside || cursor < 0 || cursor > length) {
         deselect();
         setCursorPosition(length);
-        if (to > from)
-            setSelection(from, to - from);
-        return;
     }
-    const int cursor = cursorPosition();
-    if (cursor < 0 || cursor > length)
-        setCursorPosition(qBound(0, cursor, length));
 }
 
 void DotquadPart::inputMethodEvent(QInputMethodEvent *event)

@@ -39,7 +39,14 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
 
 bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    // No Dotquad any more while it is being destroyed: QWidget's destructor moves the focus
+    // away from its fields before it deletes them.
+    if (!qobject_cast<Dotquad *>(editor))
+        return false;
+    switch (type) {
     case QEvent::FocusIn:
         fieldFocusEntered(static_cast<DotquadPart *>(watched),
                           static_cast<QFocusEvent *>(event)->reason());
