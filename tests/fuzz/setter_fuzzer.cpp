@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// libFuzzer target for the address setter, judged by the rule of addressrule.h.
+// libFuzzer target for the address setter and the address rules it asks, judged by the rule of
+// addressrule.h: the setter, the split and the paste judge must agree with it and each other.
 // An input whose first byte is 0 is read as UTF-16 (lone surrogates and NULs included), any
 // other as UTF-8, so that the seed corpus stays readable.
 
 #include "addressrule.h"
+#include "addressrules.h"
 #include "dotquadtest.h"
 
 #include <cstdlib>
@@ -43,7 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList before = textsOf(fields);
     editor->setTextToLineEdit(text);
     const QStringList after = textsOf(fields);
-    if (isDottedAddress(text) ? after != text.split(QLatin1Char('.')) : after != before)
+    const bool valid = isDottedAddress(text);
+    if (valid ? after != text.split(QLatin1Char('.')) : after != before)
         std::abort();
+    if (AddressRules::splitAddress(text).isEmpty() == valid)
+        std::abort();
+    const QStringList pasted = AddressRules::pastedOctets(text);
+    if ((pasted.size() == 4) != isDottedAddress(text.trimmed()))
+        std::abort();
+    for (const QString &octet : pasted) {
+        if (!isOctetGroup(octet))
+            std::abort();
+    }
     return 0;
 }
