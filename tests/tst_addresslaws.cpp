@@ -171,9 +171,14 @@ void tst_AddressLaws::generatedPasteAgreesWithSetter()
         const bool accepted = !judge.address().isEmpty();
         QCOMPARE(accepted, isDottedAddress(text.trimmed()));
 
-        w.fields.at(int(rng.bounded(4)))->setFocus(Qt::OtherFocusReason);
+        // A refused paste is a line edit's, whose 255 check may have opened a warning.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        reactivate(&w);
+        QLineEdit *target = w.fields.at(int(rng.bounded(4)));
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
         QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         QVERIFY2((textsOf(w.fields) == text.trimmed().split(QLatin1Char('.'))) == accepted,
                  qPrintable(quoted(text)));
     }
