@@ -18,8 +18,6 @@ namespace {
 // of its value.
 void announceChange(Dotquad *editor, const QStringList &texts, int index, const QString &removed)
 {
-    if (!QAccessible::isActive())
-        return;
     int position = 0;
     for (int i = 0; i < index; ++i)
         position += texts.at(i).length() + 1;
@@ -95,15 +93,17 @@ void Dotquad::initLayout()
 
 void Dotquad::slot_text_Changed(const QString &text)
 {
+    // The other fields matter too: read them all.
+    const QStringList texts = partLineEdits[0]->texts();
     for (int i = 0; i < 4; ++i) {
         if (sender() == partLineEdits[i]) {
-            const QString removed = DotquadPrivate::get(this)->fieldChanged(i, text);
+            const QString removed = DotquadPrivate::of(partLineEdits[0])->fieldChanged(i, text);
             // Before the signal: the host's slot may delete the editor.
-            announceChange(this, partLineEdits[0]->texts(), i, removed);
+            if (QAccessible::isActive())
+                announceChange(this, texts, i, removed);
         }
     }
-    // The other fields matter too: read them all.
-    Q_EMIT sigTextChanged(AddressRules::dotted(partLineEdits[0]->texts()));
+    Q_EMIT sigTextChanged(AddressRules::dotted(texts));
 }
 
 QString Dotquad::getTextFromLineEdit()

@@ -113,23 +113,22 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
 {
     selectAll();
     QLineEdit::focusInEvent(event);
+    if (focusWatcher)
+        focusWatcher->fieldFocusIn(this, event->reason());
+}
+
+void DotquadPart::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (focusWatcher)
+        focusWatcher->fieldFocusOut(this, event->reason());
 }
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
 {
     if (pasteOrCopyKey(event))
         return;
-    const bool redo = event->matches(QKeySequence::Redo);
-    if (redo || event->matches(QKeySequence::Undo)) {
-        event->accept();
-        if (isReadOnly())
-            return;
-        handlingKey = true;
-        undoOrRedo(redo);
-        handlingKey = false;
-    } else {
-        handleKey(event);
-    }
+    handleKey(event);
 
     if (!pendingEntry.isNull()) {
         const QString entry = pendingEntry;
@@ -170,6 +169,8 @@ void DotquadPart::handleKey(QKeyEvent *event)
     handlingKey = true;
     QLineEdit::keyPressEvent(event);
     handlingKey = false;
+    // Undo and redo reach QLineEdit through whatever keys the platform binds to them.
+    repairCursor();
 }
 
 // Qt's line edit (5.15 and 6.4 alike) restores on redo the cursor and selection of an undo
@@ -177,7 +178,8 @@ void DotquadPart::handleKey(QKeyEvent *event)
 // leaves the cursor at 2 in "1"; a redo after typing over a selection can leave a selection
 // that starts at -1. Neither undo nor redo validates, and the next edit then builds its text
 // from that state: the validator refuses it and the rollback leaves a space or a NUL in the
-// field, with no textChanged. So every undo and redo is followed by a repair.
+// field, with no textChanged. So every undo and redo is followed by a repair, cheap enough to
+// follow every key.
 void DotquadPart::undoOrRedo(bool redo)
 {
     if (redo)

@@ -8,9 +8,24 @@
 #include <QString>
 #include <QStringList>
 
+class DotquadPart;
+
+// Hears a field's focus changes, after the field's own handling: the editor makes its four
+// fields one unit of focus.
+class FieldFocusWatcher
+{
+public:
+    virtual void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) = 0;
+    // The last the field does with the event: the watcher may let the field be deleted.
+    virtual void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) = 0;
+
+protected:
+    ~FieldFocusWatcher() = default;
+};
+
 // One octet of the address. Internal: the editor creates four and links each to its
-// neighbours. A field knows its neighbours and the address rules, never the editor, which
-// watches its fields' events where it needs to.
+// neighbours. A field knows its neighbours and the address rules, never the editor: it tells
+// its watcher of its focus changes.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +35,8 @@ public:
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
+    void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
+    FieldFocusWatcher *watcher() const { return focusWatcher; }
 
     // The texts of the four linked fields, left to right.
     QStringList texts() const;
@@ -30,6 +47,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -60,6 +78,7 @@ private:
 
     DotquadPart *prevLineEdit;
     DotquadPart *nextLineEdit;
+    FieldFocusWatcher *focusWatcher = nullptr;
     // Set while QLineEdit handles a key, so that an entry completed by that key is checked
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;

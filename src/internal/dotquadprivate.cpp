@@ -6,7 +6,6 @@
 #include "dotquadpart.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
 
@@ -19,44 +18,25 @@ DotquadPrivate::DotquadPrivate(Dotquad *editor)
     connect(editor, &QLineEdit::editingFinished, this, [this] { changedSinceFinished = false; });
 }
 
-DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
+DotquadPrivate::~DotquadPrivate()
 {
-    // The first child, unless a host reparented children of the editor's.
-    for (QObject *child : editor->children()) {
-        if (auto *d = dynamic_cast<DotquadPrivate *>(child))
-            return d;
+    // Made before the fields, so destroyed before them: they must not call back.
+    for (DotquadPart *field : fields) {
+        if (field)
+            field->setFocusWatcher(nullptr);
     }
-    return nullptr;
+}
+
+DotquadPrivate *DotquadPrivate::of(const DotquadPart *field)
+{
+    return static_cast<DotquadPrivate *>(field->watcher());
 }
 
 void DotquadPrivate::attach(DotquadPart *const (&all)[4])
 {
     for (int i = 0; i < 4; ++i) {
         fields[i] = all[i];
-        fields[i]->installEventFilter(this);
-    }
-}
-
-bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
-        return false;
-    // No Dotquad any more while it is being destroyed: QWidget's destructor moves the focus
-    // away from its fields before it deletes them.
-    if (!qobject_cast<Dotquad *>(editor))
-        return false;
-    switch (type) {
-    case QEvent::FocusIn:
-        fieldFocusEntered(static_cast<DotquadPart *>(watched),
-                          static_cast<QFocusEvent *>(event)->reason());
-        return false;
-    case QEvent::FocusOut:
-        // A host may delete the editor when it finishes: the field must then hear no more.
-        return !fieldFocusLeft(static_cast<DotquadPart *>(watched),
-                               static_cast<QFocusEvent *>(event)->reason());
-    default:
-        return false;
+        fields[i]->setFocusWatcher(this);
     }
 }
 
@@ -77,8 +57,12 @@ bool DotquadPrivate::isField(const QWidget *widget) const
     return false;
 }
 
-void DotquadPrivate::fieldFocusEntered(DotquadPart *field, Qt::FocusReason reason)
+void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
 {
+    // No Dotquad any more while it is being destroyed: QWidget's destructor moves the focus
+    // away from its fields before it deletes them.
+    if (!qobject_cast<Dotquad *>(editor))
+        return;
     // QWidget::hasFocus() follows the focus proxy, so the editor answers true for any field.
     editor->setFocusProxy(field);
     if (holder == field)
@@ -94,22 +78,22 @@ void DotquadPrivate::fieldFocusEntered(DotquadPart *field, Qt::FocusReason reaso
     editor->deselect(); // QLineEdit selects on Tab; the frame's own text is no one's to edit
 }
 
-bool DotquadPrivate::fieldFocusLeft(DotquadPart *field, Qt::FocusReason reason)
+void DotquadPrivate::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
 {
-    if (holder != field)
-        return true;
+    if (holder != field || !qobject_cast<Dotquad *>(editor))
+        return;
     // QApplication already names the widget that takes the focus; none when the window was
     // deactivated.
     QWidget *now = QApplication::focusWidget();
     if (now != field && isField(now)) {
         holder = static_cast<DotquadPart *>(now);
-        return true;
+        return;
     }
     // This field's warning: the entry is still being made. The window system may deactivate
     // the host's window before it activates the box, so an open modal box of ours counts too.
     if (isOwnWindow(now ? now->window() : QApplication::activeWindow())
         || isOwnWindow(QApplication::activeModalWidget()))
-        return true;
+        return;
 
     holder = nullptr;
     editor->setFocusProxy(fields[0]);
@@ -122,7 +106,6 @@ bool DotquadPrivate::fieldFocusLeft(DotquadPart *field, Qt::FocusReason reason)
     QCoreApplication::sendEvent(editor, &out);
     if (finished && alive)
         Q_EMIT editor->editingFinished();
-    return !alive.isNull();
 }
 
 // A window the editor opened: the warning of one of its fields.

@@ -4,11 +4,12 @@
 #ifndef DOTQUADPRIVATE_H
 #define DOTQUADPRIVATE_H
 
+#include "dotquadpart.h"
+
 #include <QObject>
 #include <QString>
 
 class Dotquad;
-class DotquadPart;
 
 // The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
 // object of the editor, made before its fields so that it goes first when the editor dies.
@@ -16,12 +17,14 @@ class DotquadPart;
 // It makes the four fields one unit for Qt's focus machinery: the editor receives FocusIn when
 // focus comes into a field from outside and FocusOut when it leaves them, never for a move
 // between them, and editingFinished when focus leaves after a change.
-class DotquadPrivate : public QObject
+class DotquadPrivate : public QObject, public FieldFocusWatcher
 {
 public:
     explicit DotquadPrivate(Dotquad *editor);
+    ~DotquadPrivate() override;
 
-    static DotquadPrivate *get(const Dotquad *editor);
+    // The private part of the editor whose first field is `field`.
+    static DotquadPrivate *of(const DotquadPart *field);
 
     // Watches the fields once they exist.
     void attach(DotquadPart *const (&fields)[4]);
@@ -30,13 +33,10 @@ public:
     // told that field held, and remembers the new one.
     QString fieldChanged(int field, const QString &text);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) override;
+    void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) override;
 
 private:
-    void fieldFocusEntered(DotquadPart *field, Qt::FocusReason reason);
-    // False when the editor was deleted on the way.
-    bool fieldFocusLeft(DotquadPart *field, Qt::FocusReason reason);
     bool isOwnWindow(const QWidget *window) const;
     bool isField(const QWidget *widget) const;
 
