@@ -37,7 +37,13 @@ Dotquad::Dotquad(QWidget *parent)
     initDotquad();
 }
 
-Dotquad::~Dotquad() = default;
+Dotquad::~Dotquad()
+{
+    // Qt 6's QWidget destructor clears the focus of a field before the children go; the focus
+    // unit must not answer it with calls on an editor that is half destroyed.
+    if (DotquadPrivate *d = DotquadPrivate::get(this))
+        d->detach();
+}
 
 void Dotquad::initDotquad()
 {

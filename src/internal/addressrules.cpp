@@ -248,11 +248,12 @@ Refusal checkEntry(const QString &entry, Mode mode, const Range &range)
             return {};
         return {Refusal::OutOfRange, refused, QString::number(range.minimum)};
     }
-    if (value > range.maximum)
-        return {Refusal::OutOfRange, refused, QString::number(range.maximum)};
-    if (value < range.minimum)
-        return {Refusal::OutOfRange, refused, QString::number(range.minimum)};
-    return {};
+    if (value >= range.minimum && value <= range.maximum)
+        return {};
+    const int bound = value > range.maximum ? range.maximum : range.minimum;
+    // A netmask's bound may be no mask octet: the nearest one inside the range replaces it.
+    return {Refusal::OutOfRange, refused,
+            mode == Mode::Netmask ? maskReplacement(bound, range) : QString::number(bound)};
 }
 
 } // namespace AddressRules

@@ -37,6 +37,13 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
     }
 }
 
+void DotquadPrivate::detach()
+{
+    for (DotquadPart *field : fields)
+        field->removeEventFilter(this);
+    holder = nullptr;
+}
+
 bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
