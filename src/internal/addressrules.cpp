@@ -181,24 +181,35 @@ bool fitsField(int value, Mode mode, const Range &range)
     return mode == Mode::Address || isMaskOctet(value);
 }
 
+namespace {
+
+    // The number of four octet texts when `constraints` take them; false when they do not.
+    bool acceptedNumber(const QStringList &texts, const Constraints &constraints, quint32 *number)
+    {
+        int values[4];
+        for (int i = 0; i < 4; ++i) {
+            values[i] = octetValue(texts.at(i));
+            if (values[i] < 0 || !fitsField(values[i], constraints.mode, constraints.ranges[i]))
+                return false;
+        }
+        *number = toNumber(values);
+        return constraints.mode == Mode::Address || prefixOfMask(*number) >= 0;
+    }
+
+} // namespace
+
 QString canonical(const QStringList &texts, const Constraints &constraints)
 {
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        values[i] = octetValue(texts.at(i));
-        if (values[i] < 0 || !fitsField(values[i], constraints.mode, constraints.ranges[i]))
-            return QString();
-    }
-    const quint32 number = toNumber(values);
-    if (constraints.mode == Mode::Netmask && prefixOfMask(number) < 0)
-        return QString();
-    return fromNumber(number);
+    quint32 number = 0;
+    return acceptedNumber(texts, constraints, &number) ? fromNumber(number) : QString();
 }
 
+// Asked by every setter call: no canonical text is built only to be thrown away.
 QStringList splitAddress(const QString &text, const Constraints &constraints)
 {
     const QStringList octets = splitAddress(text);
-    if (octets.isEmpty() || canonical(octets, constraints).isEmpty())
+    quint32 number = 0;
+    if (octets.isEmpty() || !acceptedNumber(octets, constraints, &number))
         return {};
     return octets;
 }
