@@ -35,7 +35,12 @@ Dotquad::Dotquad(QWidget *parent)
     initDotquad();
 }
 
-Dotquad::~Dotquad() = default;
+Dotquad::~Dotquad()
+{
+    // Qt 6's QWidget destructor clears the focus of a field before the children go; the focus
+    // unit must not answer it with calls on an editor that is half destroyed.
+    DotquadPrivate::of(partLineEdits[0])->detach();
+}
 
 void Dotquad::initDotquad()
 {
@@ -72,8 +77,10 @@ void Dotquad::initPartLineEdit()
     for (int i = 1; i < 4; ++i)
         partLineEdits[i]->setPrevLineEdit(partLineEdits[i - 1]);
 
-    for (DotquadPart *field : partLineEdits)
+    for (DotquadPart *field : partLineEdits) {
         connect(field, SIGNAL(textChanged(QString)), this, SLOT(slot_text_Changed(QString)));
+        connect(field, &DotquadPart::prefixPasted, this, &Dotquad::prefixPasted);
+    }
 }
 
 void Dotquad::initLayout()
@@ -116,7 +123,7 @@ QString Dotquad::getTextFromLineEdit()
 
 void Dotquad::setTextToLineEdit(const QString &text)
 {
-    const QStringList octets = AddressRules::splitAddress(text);
+    const QStringList octets = AddressRules::splitAddress(text, partLineEdits[0]->constraints());
     if (octets.isEmpty())
         return;
     for (int i = 0; i < 4; ++i)
@@ -152,4 +159,56 @@ void Dotquad::setAddress(const QString &address)
         clearTextInLineEdit();
     else
         setTextToLineEdit(address);
+}
+
+Dotquad::Mode Dotquad::mode() const
+{
+    return partLineEdits[0]->mode() == AddressRules::Mode::Netmask ? NetmaskMode : AddressMode;
+}
+
+void Dotquad::setMode(Mode mode)
+{
+    const AddressRules::Mode rule =
+            mode == NetmaskMode ? AddressRules::Mode::Netmask : AddressRules::Mode::Address;
+    for (DotquadPart *field : partLineEdits)
+        field->setMode(rule);
+}
+
+int Dotquad::prefixLength() const
+{
+    bool ok = false;
+    const quint32 number = toIPv4Address(&ok);
+    return ok ? AddressRules::prefixOfMask(number) : -1;
+}
+
+void Dotquad::setPrefixLength(int prefixLength)
+{
+    if (prefixLength >= 0 && prefixLength <= 32)
+        setIPv4Address(AddressRules::maskOfPrefix(prefixLength));
+}
+
+void Dotquad::setFieldRange(int field, int minimum, int maximum)
+{
+    if (field >= 0 && field < 4 && AddressRules::isValidRange(minimum, maximum))
+        partLineEdits[field]->setRange({minimum, maximum});
+}
+
+int Dotquad::fieldMinimum(int field) const
+{
+    return field >= 0 && field < 4 ? partLineEdits[field]->range().minimum : -1;
+}
+
+int Dotquad::fieldMaximum(int field) const
+{
+    return field >= 0 && field < 4 ? partLineEdits[field]->range().maximum : -1;
+}
+
+quint32 Dotquad::toIPv4Address(bool *ok) const
+{
+    return AddressRules::numberOf(address(), ok);
+}
+
+void Dotquad::setIPv4Address(quint32 address)
+{
+    setTextToLineEdit(AddressRules::fromNumber(address));
 }

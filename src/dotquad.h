@@ -37,8 +37,17 @@ class DOTQUAD_EXPORT Dotquad : public QLineEdit
      * Notified by sigTextChanged().
      */
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY sigTextChanged USER true)
+    /** Whether the editor holds a host address or a netmask; AddressMode by default. */
+    Q_PROPERTY(Mode mode READ mode WRITE setMode)
 
 public:
+    /** What the four octets stand for. */
+    enum Mode {
+        AddressMode, ///< Any address, each octet 0 to 255 (or its field's range).
+        NetmaskMode ///< A contiguous netmask: ones, then zeros, such as 255.255.255.0.
+    };
+    Q_ENUM(Mode)
+
     /** Builds the editor with its four empty octet fields. */
     explicit Dotquad(QWidget *parent = nullptr);
     /** Destroys the editor with its fields; safe while its warning is open. */
@@ -79,9 +88,71 @@ public:
      */
     void setAddress(const QString &address);
 
+    /** @return what the octets stand for, AddressMode unless setMode() said otherwise. */
+    Mode mode() const;
+
+    /**
+     * Makes the editor hold an address or a netmask; the fields keep their texts, and
+     * address(), hasAcceptableInput() and the checks of typed octets follow the new mode at once.
+     * @param mode in NetmaskMode a field refuses an octet that no contiguous mask has, and
+     * address() is empty unless the fields hold a contiguous mask.
+     */
+    void setMode(Mode mode);
+
+    /**
+     * @return the number of leading ones, 0 to 32, while address() is a contiguous mask (in
+     * either mode); -1 otherwise.
+     */
+    int prefixLength() const;
+
+    /**
+     * Sets the fields to the mask of `prefixLength` leading ones, as setTextToLineEdit() would.
+     * @param prefixLength 0 to 32 (24 gives 255.255.255.0); any other value is ignored.
+     */
+    void setPrefixLength(int prefixLength);
+
+    /**
+     * Limits the values field `field` takes: a typed value outside the range is refused with a
+     * warning and replaced by the nearer bound, and the setter and pastes ignore an address
+     * with an octet outside it. Texts already in the field stay.
+     * @param field 0 to 3, left to right.
+     * @param minimum the lowest value, at least 0.
+     * @param maximum the highest value, at most 255 and not below `minimum`; any other call is
+     * ignored, and 0 to 255 restores the default.
+     */
+    void setFieldRange(int field, int minimum, int maximum);
+
+    /** @return the lowest value field `field` (0 to 3) takes, 0 by default; -1 for another field.
+     */
+    int fieldMinimum(int field) const;
+
+    /** @return the highest value field `field` (0 to 3) takes, 255 by default; -1 for another
+     * field. */
+    int fieldMaximum(int field) const;
+
+    /**
+     * @return the address as a number in host byte order (192.168.1.20 is 0xC0A80114), or 0
+     * while address() is empty.
+     * @param ok if given, set to whether address() is non-empty.
+     */
+    quint32 toIPv4Address(bool *ok = nullptr) const;
+
+    /**
+     * Sets the address from a number in host byte order, as setTextToLineEdit() does with its
+     * dotted form: ignored where the mode or a field's range refuses it.
+     */
+    void setIPv4Address(quint32 address);
+
 Q_SIGNALS:
     /** Emitted after every change of any field, with the dotted text of that moment. */
     void sigTextChanged(const QString &text);
+
+    /**
+     * Emitted after a pasted "a.b.c.d/N" has filled the fields with a.b.c.d; connect it to a
+     * netmask editor's setPrefixLength().
+     * @param prefixLength N, 0 to 32.
+     */
+    void prefixPasted(int prefixLength);
 
 private Q_SLOTS:
     void slot_text_Changed(const QString &text);

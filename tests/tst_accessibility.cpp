@@ -155,6 +155,7 @@ private Q_SLOTS:
 
     void typingIsAnnounced();
     void correctionIsAnnounced();
+    void netmaskNamesAndCorrection();
     void hostCallsAreAnnounced();
 };
 
@@ -508,6 +509,29 @@ void tst_Accessibility::correctionIsAnnounced()
     QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
              QStringList({"0:1>2", "0:2>25", "0:25>256", "0:256>255"}));
     QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(1));
+}
+
+// A netmask editor is named after its label as any editor is, and its refusal of a typed
+// octet is announced as the 255 correction is.
+void tst_Accessibility::netmaskNamesAndCorrection()
+{
+    HostWindow w;
+    w.editor->setMode(Dotquad::NetmaskMode);
+    (new QLabel(QStringLiteral("&Netmask:"), &w))->setBuddy(w.editor);
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(2));
+    QCOMPARE(namesOf(w.fields), octetNames(QStringLiteral("Netmask")));
+    if (!QAccessible::isActive())
+        return; // the events need the bridge, which ctest's AT-SPI run has
+    w.editor->setTextToLineEdit(QStringLiteral("255.255.0.0"));
+    w.fields.at(2)->selectAll();
+    seenEvents.clear();
+    typeKeys(QStringLiteral("250"));
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(updatesOf(eventsOf(w.fields.at(2), QAccessible::TextUpdated)),
+             QStringList({"0:250>248"}));
+    QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
+             QStringList({"255.255.2.0", "255.255.25.0", "255.255.250.0", "255.255.248.0"}));
 }
 
 void tst_Accessibility::hostCallsAreAnnounced()

@@ -115,6 +115,8 @@ private Q_SLOTS:
 
     void paste_data();
     void paste();
+    void pasteIntoNetworkForms_data();
+    void pasteIntoNetworkForms();
     void pasteHugeTexts_data();
     void pasteHugeTexts();
     void copy_data();
@@ -194,7 +196,12 @@ void tst_Clipboard::paste_data()
         {"an empty group", empty, 0, "1..2", empty, 0, 0, {}, -1},
         {"a trailing dot", empty, 0, "10.1.", empty, 0, 0, {}, -1},
         {"letters", empty, 0, "a.b.c.d", empty, 0, 0, {}, -1},
-        {"CIDR suffix", empty, 0, "10.0.0.0/8", empty, 0, 0, {}, -1},
+        {"an address with a prefix fills the fields", empty, 2, " 10.0.0.0/8\n", {"10", "0", "0", "0"}, 3, 1,
+         {"10...", "10.0..", "10.0.0.", "10.0.0.0"}, -1},
+        {"a prefix above 32", empty, 0, "10.0.0.0/33", empty, 0, 0, {}, -1},
+        {"a prefix that is no number", empty, 0, "10.0.0.0/x", empty, 0, 0, {}, -1},
+        {"a slash with nothing after it", empty, 0, "10.0.0.0/", empty, 0, 0, {}, -1},
+        {"a prefix after an invalid address", empty, 0, "10.0.0.256/8", empty, 0, 0, {}, -1},
         {"a port", empty, 0, "10.0.0.1:80", empty, 0, 0, {}, -1},
         {"a sign", empty, 0, "-1.2", empty, 0, 0, {}, -1},
         {"blank inside", empty, 0, "10. 0.0.1", empty, 0, 0, {}, -1},
@@ -258,6 +265,129 @@ void tst_Clipboard::paste()
 
 // The clipboard is outside input: whatever it holds, what is no address falls back to the line
 // edit, which takes at most three characters of it.
+// Netmask editors and fields with ranges, every way of pasting: "/N" and "N" give a mask,
+// "a.b.c.d/N" fills the address and reports N, and what the mode or a range refuses is the line
+// edit's, as an invalid address is.
+void tst_Clipboard::pasteIntoNetworkForms_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rangeField"); // -1: default ranges
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<int>("prefix"); // reported by prefixPasted; -1: none
+    QTest::addColumn<QString>("warning"); // empty: no box
+
+    const QStringList empty {"", "", "", ""};
+    const QStringList slash24 {"255", "255", "255", "0"};
+    const int address = Dotquad::AddressMode;
+    const int netmask = Dotquad::NetmaskMode;
+    const QString mask250 = QStringLiteral("250 is not a valid netmask octet. Please specify 0, "
+                                           "128, 192, 224, 240, 248, 252, 254 or 255.");
+    struct Case
+    {
+        const char *name;
+        int mode;
+        int rangeField, minimum, maximum;
+        int field;
+        QString text;
+        QStringList after;
+        int focusAfter;
+        int prefix;
+        QString warning;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"netmask: /24 gives its mask", netmask, -1, 0, 0, 1, "/24", slash24, 3, -1, ""},
+        {"netmask: 24 with blanks gives its mask", netmask, -1, 0, 0, 2, " 24\n", slash24, 3, -1, ""},
+        {"netmask: /0", netmask, -1, 0, 0, 0, "/0", {"0", "0", "0", "0"}, 3, -1, ""},
+        {"netmask: 32", netmask, -1, 0, 0, 3, "32", {"255", "255", "255", "255"}, 3, -1, ""},
+        {"netmask: /9", netmask, -1, 0, 0, 0, "/09", {"255", "128", "0", "0"}, 3, -1, ""},
+        {"netmask: /33 is the line edit's, which refuses the slash", netmask, -1, 0, 0, 0, "/33", empty, 0, -1, ""},
+        {"netmask: 33 is the line edit's", netmask, -1, 0, 0, 1, "33", {"", "33", "", ""}, 1, -1, ""},
+        {"netmask: / alone", netmask, -1, 0, 0, 0, "/", empty, 0, -1, ""},
+        {"netmask: a prefix in other digits is no prefix", netmask, -1, 0, 0, 0, QString::fromUtf8("٢٤"),
+         {QString::fromUtf8("٢٤"), "", "", ""}, 0, -1, ""},
+        {"netmask: a whole mask", netmask, -1, 0, 0, 2, "255.255.0.0", {"255", "255", "0", "0"}, 3, -1, ""},
+        {"netmask: a gap is the line edit's, and checked", netmask, -1, 0, 0, 0, "250.0.255.0",
+         {"248", "", "", ""}, 1, -1, mask250},
+        {"netmask: a run of mask octets", netmask, -1, 0, 0, 1, "255.0", {"", "255", "0", ""}, 3, -1, ""},
+        {"netmask: a run with another octet is the line edit's", netmask, -1, 0, 0, 0, "255.3",
+         {"255", "", "", ""}, 1, -1, ""},
+        {"netmask: a mask with its prefix", netmask, -1, 0, 0, 0, "255.255.255.0/24", slash24, 3, 24, ""},
+        {"netmask: a prefix refused by a range", netmask, 0, 1, 254, 0, "/24", empty, 0, -1, ""},
+        {"address: CIDR fills the fields and reports the prefix", address, -1, 0, 0, 1, "192.168.1.20/24",
+         {"192", "168", "1", "20"}, 3, 24, ""},
+        {"address: CIDR with blanks and /0", address, -1, 0, 0, 0, "\t10.1.2.3/0 ", {"10", "1", "2", "3"}, 3, 0, ""},
+        {"address: CIDR /32", address, -1, 0, 0, 0, "10.1.2.3/32", {"10", "1", "2", "3"}, 3, 32, ""},
+        {"address: CIDR /33 is the line edit's", address, -1, 0, 0, 0, "10.1.2.3/33", empty, 0, -1, ""},
+        {"address: CIDR with a blank before the slash", address, -1, 0, 0, 0, "10.1.2.3 /8", empty, 0, -1, ""},
+        {"address: /24 is the line edit's", address, -1, 0, 0, 0, "/24", empty, 0, -1, ""},
+        {"address: 24 is an octet", address, -1, 0, 0, 2, "24", {"", "", "24", ""}, 2, -1, ""},
+        {"range 1-254: an address outside it is the line edit's", address, 3, 1, 254, 0, "192.168.1.255",
+         {"192", "", "", ""}, 1, -1, ""},
+        {"range 1-254: CIDR outside it is the line edit's", address, 3, 1, 254, 0, "10.0.0.0/8",
+         empty, 0, -1, ""},
+        {"range 1-254: an address inside it", address, 3, 1, 254, 0, "192.168.1.254", {"192", "168", "1", "254"},
+         3, -1, ""},
+        {"range 0-100: a run outside it is the line edit's", address, 2, 0, 100, 1, "1.200", empty, 1, -1, ""},
+        {"range 0-100: a run inside it", address, 2, 0, 100, 1, "1.50", {"", "1", "50", ""}, 3, -1, ""},
+        {"range 1-223: a single octet above it is the line edit's, and checked", address, 0, 1, 223, 0, "250",
+         {"223", "", "", ""}, 1, -1, "250 is not valid. Please specify a value between 1 and 223."},
+    };
+    // clang-format on
+    for (const auto &way : ways) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s: %s", way.name, c.name)
+                    << int(way.way) << c.mode << c.rangeField << c.minimum << c.maximum << c.field
+                    << c.text << c.after << c.focusAfter << c.prefix << c.warning;
+        }
+    }
+}
+
+void tst_Clipboard::pasteIntoNetworkForms()
+{
+    QFETCH(int, way);
+    QFETCH(int, mode);
+    QFETCH(int, rangeField);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QFETCH(int, focusAfter);
+    QFETCH(int, prefix);
+    QFETCH(QString, warning);
+
+    if (way == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection clipboard");
+
+    HostWindow w;
+    w.editor->setMode(Dotquad::Mode(mode));
+    if (rangeField >= 0)
+        w.editor->setFieldRange(rangeField, minimum, maximum);
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(field));
+    QSignalSpy prefixes(w.editor, &Dotquad::prefixPasted);
+    QVERIFY(prefixes.isValid());
+
+    QVERIFY(pasteText(Way(way), w.fields.at(field), text));
+
+    QTRY_COMPARE(textsOf(w.fields), after);
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
+    QTest::qWait(20);
+    QCOMPARE(prefixes.count(), prefix < 0 ? 0 : 1);
+    if (prefix >= 0)
+        QCOMPARE(prefixes.at(0).at(0).toInt(), prefix);
+    QCOMPARE(closer.seen.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QCOMPARE(closer.seen.at(0).text, warning);
+}
+
 void tst_Clipboard::pasteHugeTexts_data()
 {
     QTest::addColumn<QString>("text");

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void uiLoaderCreatesWorkingEditor();
     void uiLoaderLoadsForm();
     void uiLoaderSetsStoredAddress();
+    void uiLoaderSetsMode();
 };
 
 void tst_Designer::pluginDescribesTheWidget()
@@ -39,6 +40,11 @@ void tst_Designer::pluginDescribesTheWidget()
     QWidget *created = plugin->createWidget(&parent);
     QVERIFY(qobject_cast<Dotquad *>(created));
     QCOMPARE(created->parentWidget(), &parent);
+    // Designer's property editor lists the designable properties, with an enum's keys.
+    const QMetaObject *meta = created->metaObject();
+    const QMetaProperty mode = meta->property(meta->indexOfProperty("mode"));
+    QVERIFY(mode.isValid() && mode.isDesignable() && mode.isStored() && mode.isEnumType());
+    QCOMPARE(mode.enumerator().valueToKey(Dotquad::NetmaskMode), "NetmaskMode");
 }
 
 void tst_Designer::uiLoaderCreatesWorkingEditor()
@@ -91,6 +97,22 @@ void tst_Designer::uiLoaderSetsStoredAddress()
     QVERIFY(server);
     QCOMPARE(server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
     QVERIFY(server->text().isEmpty());
+}
+
+// A netmask stored with its mode: the loader sets the mode first, so the mask is taken.
+void tst_Designer::uiLoaderSetsMode()
+{
+    QScopedPointer<QWidget> form(loadForm(DOTQUAD_NETWORK_FORM_FILE));
+    QVERIFY(form);
+    auto *netmask = form->findChild<Dotquad *>(QStringLiteral("netmask"));
+    auto *address = form->findChild<Dotquad *>(QStringLiteral("address"));
+    QVERIFY(netmask && address);
+    QCOMPARE(netmask->mode(), Dotquad::NetmaskMode);
+    QCOMPARE(netmask->address(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(netmask->prefixLength(), 24);
+    QCOMPARE(address->mode(), Dotquad::AddressMode);
+    netmask->setTextToLineEdit(QStringLiteral("255.0.255.0"));
+    QCOMPARE(netmask->address(), QStringLiteral("255.255.255.0"));
 }
 
 QTEST_MAIN(tst_Designer)

@@ -79,15 +79,19 @@ void tst_Dotquad::metaObject()
     const QMetaObject *meta = &Dotquad::staticMetaObject;
     QCOMPARE(meta->className(), "Dotquad");
     QCOMPARE(meta->superClass(), &QLineEdit::staticMetaObject);
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
+    // moc puts every signal before the slots: sigTextChanged keeps index 0, 1.2's signal follows.
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 3);
     const QMetaMethod signal = meta->method(meta->methodOffset());
     QCOMPARE(signal.methodSignature(), QByteArray("sigTextChanged(QString)"));
     QCOMPARE(signal.methodType(), QMetaMethod::Signal);
-    const QMetaMethod slot = meta->method(meta->methodOffset() + 1);
+    const QMetaMethod prefixPasted = meta->method(meta->methodOffset() + 1);
+    QCOMPARE(prefixPasted.methodSignature(), QByteArray("prefixPasted(int)"));
+    QCOMPARE(prefixPasted.methodType(), QMetaMethod::Signal);
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 2);
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
-    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 1);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 2);
     const QMetaProperty address = meta->property(meta->propertyOffset());
     QCOMPARE(address.name(), "address");
     QCOMPARE(address.typeName(), "QString");
@@ -95,7 +99,18 @@ void tst_Dotquad::metaObject()
     QVERIFY(address.isDesignable() && address.isStored());
     QCOMPARE(address.notifySignal().methodSignature(), signal.methodSignature());
     QCOMPARE(meta->userProperty().name(), "address");
-    QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
+    const QMetaProperty mode = meta->property(meta->propertyOffset() + 1);
+    QCOMPARE(mode.name(), "mode");
+    QVERIFY(mode.isEnumType() && mode.isReadable() && mode.isWritable());
+    QVERIFY(mode.isDesignable() && mode.isStored() && !mode.isUser());
+    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 1);
+    const QMetaEnum modes = meta->enumerator(meta->enumeratorOffset());
+    QCOMPARE(modes.name(), "Mode");
+    QCOMPARE(modes.keyCount(), 2);
+    QCOMPARE(modes.key(0), "AddressMode");
+    QCOMPARE(modes.value(0), int(Dotquad::AddressMode));
+    QCOMPARE(modes.key(1), "NetmaskMode");
+    QCOMPARE(modes.value(1), int(Dotquad::NetmaskMode));
     QCOMPARE(meta->classInfoCount(), meta->classInfoOffset());
     QCOMPARE(meta->constructorCount(), 0);
 }

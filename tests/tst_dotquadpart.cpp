@@ -75,8 +75,11 @@ void tst_DotquadPart::fieldSetup()
     }
     const QMetaObject *meta = w.fields.at(0)->metaObject();
     QCOMPARE(meta->className(), "DotquadPart");
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
-    const QMetaMethod slot = meta->method(meta->methodOffset());
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
+    const QMetaMethod signal = meta->method(meta->methodOffset());
+    QCOMPARE(signal.methodSignature(), QByteArray("prefixPasted(int)"));
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 1);
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Edited(QString)"));
     QCOMPARE(slot.access(), QMetaMethod::Private);
     QCOMPARE(meta->propertyCount(), meta->propertyOffset());

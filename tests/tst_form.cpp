@@ -6,6 +6,7 @@
 #include "dotquadtest.h"
 #include "ui_addressform.h"
 #include "ui_storedaddressform.h"
+#include "ui_networkform.h"
 
 class tst_Form : public QObject
 {
@@ -14,6 +15,7 @@ class tst_Form : public QObject
 private Q_SLOTS:
     void typeIntoForm();
     void formStoresAddress();
+    void formSetsMode();
 };
 
 void tst_Form::typeIntoForm()
@@ -40,6 +42,19 @@ void tst_Form::formStoresAddress()
     ui.setupUi(&form);
     QCOMPARE(ui.server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
     QVERIFY(ui.server->text().isEmpty());
+}
+
+// uic turns the stored mode into setMode() before the stored mask.
+void tst_Form::formSetsMode()
+{
+    QWidget form;
+    Ui::NetworkForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.netmask->mode(), Dotquad::NetmaskMode);
+    QCOMPARE(ui.netmask->address(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(ui.address->mode(), Dotquad::AddressMode);
+    ui.netmask->setAddress(QStringLiteral("1.2.3.4"));
+    QCOMPARE(ui.netmask->address(), QStringLiteral("255.255.255.0"));
 }
 
 QTEST_MAIN(tst_Form)

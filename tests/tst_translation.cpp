@@ -21,6 +21,10 @@ private Q_SLOTS:
     void warning();
     void accessibleNames_data();
     void accessibleNames();
+    void networkWarnings_data();
+    void networkWarnings();
+    void networkWarningsInEveryLanguage_data();
+    void networkWarningsInEveryLanguage();
     void contextMenu_data();
     void contextMenu();
 };
@@ -117,6 +121,76 @@ void tst_Translation::accessibleNames()
     w.editor->setAccessibleName(QStringLiteral("Gateway"));
     QCOMPARE(field->text(QAccessible::Name), named);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Translation::networkWarnings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("minimum"); // of field 0; -1: the default range
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("German: a netmask octet") << int(Dotquad::NetmaskMode) << -1 << -1 << "250"
+        << QString::fromUtf8("250 ist kein gültiges Oktett einer Netzmaske. Bitte geben Sie 0, 128, 192, 224, "
+                             "240, 248, 252, 254 oder 255 an.");
+    QTest::newRow("German: a field's range") << int(Dotquad::AddressMode) << 1 << 223 << "224"
+        << QString::fromUtf8("224 ist ungültig. Bitte geben Sie einen Wert zwischen 1 und 223 an.");
+    QTest::newRow("German: a range set to the default keeps 1.1's text") << int(Dotquad::AddressMode) << 0 << 255 << "256"
+        << QString::fromUtf8("256 ist ungültig. Bitte geben Sie einen Wert zwischen 0 und 255 an.");
+    QTest::newRow("German: a range below its minimum, on leaving the field") << int(Dotquad::AddressMode) << 10 << 20 << "5."
+        << QString::fromUtf8("5 ist ungültig. Bitte geben Sie einen Wert zwischen 10 und 20 an.");
+    // clang-format on
+}
+
+void tst_Translation::networkWarnings()
+{
+    QFETCH(int, mode);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_de"), QStringLiteral(DOTQUAD_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    HostWindow w;
+    w.editor->setMode(Dotquad::Mode(mode));
+    if (minimum >= 0)
+        w.editor->setFieldRange(0, minimum, maximum);
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(keys);
+    QTRY_COMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen.at(0).title, QStringLiteral("Fehler"));
+    QCOMPARE(closer.seen.at(0).text, text);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Translation::networkWarningsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "it", "ja", "pt_BR", "ru", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every catalogue translates both texts and keeps their three places.
+void tst_Translation::networkWarningsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_") + language, QStringLiteral(DOTQUAD_QM_DIR)));
+    const QString mask = translator.translate(
+            "DotquadPart",
+            "%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 "
+            "or 255.");
+    QVERIFY(mask.contains(QLatin1String("%1")) && mask.contains(QLatin1String("248")));
+    const QString range = translator.translate(
+            "DotquadPart", "%1 is not valid. Please specify a value between %2 and %3.");
+    for (const char *place : {"%1", "%2", "%3"})
+        QVERIFY2(range.contains(QLatin1String(place)), qPrintable(range));
 }
 
 void tst_Translation::contextMenu_data()

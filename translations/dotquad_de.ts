@@ -30,5 +30,15 @@
         <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
         <translation>Adresse kopieren</translation>
     </message>
+    <message>
+        <source>%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.</source>
+        <extracomment>%1 is the refused octet of a netmask, such as 250</extracomment>
+        <translation>%1 ist kein gültiges Oktett einer Netzmaske. Bitte geben Sie 0, 128, 192, 224, 240, 248, 252, 254 oder 255 an.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid. Please specify a value between %2 and %3.</source>
+        <extracomment>%1 is the refused octet value, such as 0; %2 and %3 are the lowest and highest allowed</extracomment>
+        <translation>%1 ist ungültig. Bitte geben Sie einen Wert zwischen %2 und %3 an.</translation>
+    </message>
 </context>
 </TS>

@@ -30,5 +30,15 @@
         <extracomment>Context menu entry that copies the whole address, such as 192.168.1.20</extracomment>
         <translation>Copia indirizzo</translation>
     </message>
+    <message>
+        <source>%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.</source>
+        <extracomment>%1 is the refused octet of a netmask, such as 250</extracomment>
+        <translation>%1 non è un ottetto di maschera di rete valido. Specificare 0, 128, 192, 224, 240, 248, 252, 254 o 255.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid. Please specify a value between %2 and %3.</source>
+        <extracomment>%1 is the refused octet value, such as 0; %2 and %3 are the lowest and highest allowed</extracomment>
+        <translation>%1 non è valido. Specificare un valore compreso tra %2 e %3.</translation>
+    </message>
 </context>
 </TS>

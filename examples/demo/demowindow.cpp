@@ -7,6 +7,7 @@
 #include <dotquaddelegate.h>
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -54,6 +55,27 @@ DemoWindow::DemoWindow(QWidget *parent)
     form->addRow(tr("Set from:"), input);
     form->addRow(buttons);
     form->addRow(tr("Hosts:"), hosts);
+    form->addRow(networkForm());
+}
+
+// An IPv4 settings page: pasting "192.168.1.20/24" into the address fills the netmask, and the
+// gateway's last octet is a host's, 1 to 254.
+QGroupBox *DemoWindow::networkForm()
+{
+    auto *box = new QGroupBox(tr("Network"), this);
+    auto *hostAddress = new Dotquad(box);
+    auto *netmask = new Dotquad(box);
+    netmask->setMode(Dotquad::NetmaskMode);
+    netmask->setPrefixLength(24);
+    auto *gateway = new Dotquad(box);
+    gateway->setFieldRange(3, 1, 254);
+    connect(hostAddress, &Dotquad::prefixPasted, netmask, &Dotquad::setPrefixLength);
+
+    auto *form = new QFormLayout(box);
+    form->addRow(tr("IPv4 address:"), hostAddress);
+    form->addRow(tr("Netmask:"), netmask);
+    form->addRow(tr("Gateway:"), gateway);
+    return box;
 }
 
 // A small table of hosts whose addresses are edited in place, with a double-click or F2.
@@ -61,9 +83,8 @@ QTableView *DemoWindow::hostTable()
 {
     auto *model = new QStandardItemModel(0, 2, this);
     model->setHorizontalHeaderLabels({tr("Name"), tr("Address")});
-    const char *const hosts[][2] = {{"gateway", "192.168.1.1"},
-                                    {"printer", "192.168.1.30"},
-                                    {"nas", "192.168.1.40"}};
+    const char *const hosts[][2] = {
+            {"gateway", "192.168.1.1"}, {"printer", "192.168.1.30"}, {"nas", "192.168.1.40"}};
     for (const auto &host : hosts) {
         model->appendRow({new QStandardItem(QString::fromLatin1(host[0])),
                           new QStandardItem(QString::fromLatin1(host[1]))});

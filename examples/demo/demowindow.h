@@ -8,10 +8,12 @@
 
 class Dotquad;
 class QLabel;
+class QGroupBox;
 class QLineEdit;
 class QTableView;
 
-// A host of one address editor, with a button for each of its operations.
+// A host of one address editor, with a button for each of its operations, a table of hosts
+// and a network form.
 class DemoWindow : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
 private:
     QTableView *hostTable();
+    QGroupBox *networkForm();
 
     Dotquad *address;
     QLabel *lastChange;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
-"""An address editor with a button for each of its operations, and a table of hosts.
+"""An address editor with a button for each of its operations, a table of hosts and a network
+form.
 
 python3 demo.py [--screenshot FILE]   (FILE: render the window, an address typed in, and exit)
 """
@@ -56,6 +57,20 @@ table.resizeColumnsToContents()
 table.setFixedHeight(table.verticalHeader().length() + table.horizontalHeader().height()
                      + 2 * table.frameWidth())
 form.addRow("Hosts:", table)
+
+# An IPv4 settings page: pasting "192.168.1.20/24" into the address fills the netmask, and the
+# gateway's last octet is a host's, 1 to 254.
+network = QtWidgets.QGroupBox("Network")
+host_address, netmask, gateway = Dotquad(), Dotquad(), Dotquad()
+netmask.setMode(Dotquad.Mode.NetmaskMode)
+netmask.setPrefixLength(24)
+gateway.setFieldRange(3, 1, 254)
+host_address.prefixPasted.connect(netmask.setPrefixLength)
+network_form = QtWidgets.QFormLayout(network)
+for label, widget in [("IPv4 address:", host_address), ("Netmask:", netmask),
+                      ("Gateway:", gateway)]:
+    network_form.addRow(label, widget)
+form.addRow(network)
 
 if not args.screenshot:
     window.show()

@@ -94,7 +94,49 @@ QStringList DotquadPart::texts() const
 QString DotquadPart::address() const
 {
     const QStringList all = texts();
-    return all.size() == 4 ? AddressRules::canonical(all) : QString();
+    return all.size() == 4 ? AddressRules::canonical(all, constraints()) : QString();
+}
+
+AddressRules::Mode DotquadPart::mode() const
+{
+    return checks ? checks->mode : AddressRules::Mode::Address;
+}
+
+AddressRules::Range DotquadPart::range() const
+{
+    return checks ? checks->range : AddressRules::Range();
+}
+
+void DotquadPart::setMode(AddressRules::Mode mode)
+{
+    const AddressRules::Range own = range();
+    if (mode == AddressRules::Mode::Address && AddressRules::isDefaultRange(own))
+        checks.reset();
+    else
+        checks.reset(new Checks {mode, own});
+}
+
+void DotquadPart::setRange(const AddressRules::Range &range)
+{
+    const AddressRules::Mode own = mode();
+    if (own == AddressRules::Mode::Address && AddressRules::isDefaultRange(range))
+        checks.reset();
+    else
+        checks.reset(new Checks {own, range});
+}
+
+AddressRules::Constraints DotquadPart::constraints() const
+{
+    AddressRules::Constraints all;
+    int i = 0;
+    for (const DotquadPart *field = firstField(); field && i < 4; field = field->nextLineEdit) {
+        if (field->checks) {
+            all.mode = field->checks->mode;
+            all.ranges[i] = field->checks->range;
+        }
+        ++i;
+    }
+    return all;
 }
 
 // Tab and Backtab between the fields go straight to the neighbour, as the tab order would:
@@ -117,9 +159,19 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
         focusWatcher->fieldFocusIn(this, event->reason());
 }
 
+// A netmask's field and one with a range of its own are checked when focus leaves them too:
+// "25" is no mask octet and "5" is below a minimum of 10 before any third digit. Not while the
+// window loses the focus (this field's own warning, a switch to another window) or a menu takes
+// it; and once the move is over, since the warning runs an event loop.
 void DotquadPart::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    if (checks && !text().isEmpty() && event->reason() != Qt::ActiveWindowFocusReason
+        && event->reason() != Qt::PopupFocusReason) {
+        const QString entry = text();
+        QTimer::singleShot(0, this, [this, entry] { checkLeftEntry(entry); });
+    }
+    // Last: the watcher may let the editor, and this field with it, be deleted.
     if (focusWatcher)
         focusWatcher->fieldFocusOut(this, event->reason());
 }
@@ -236,33 +288,63 @@ void DotquadPart::completeEntry(const QString &entry)
 {
     if (text() != entry)
         return; // edited again before this entry's turn came
-    const int value = AddressRules::digitsValue(entry);
-    if (value > 255) {
-        QPointer<DotquadPart> alive(this);
-        warnOutOfRange(value);
-        if (!alive)
-            return;
-        // The host may have set or cleared the address while the box was open; keep its text.
-        if (text() == entry)
-            setText(QStringLiteral("255"));
-    }
-    if (nextLineEdit)
+    if (checkEntry(entry) && nextLineEdit)
         moveToNext();
 }
 
-void DotquadPart::warnOutOfRange(int value)
+void DotquadPart::checkLeftEntry(const QString &entry)
+{
+    if (text() == entry)
+        checkEntry(entry);
+}
+
+// False when the field was deleted while its warning was open.
+bool DotquadPart::checkEntry(const QString &entry)
+{
+    const AddressRules::Refusal refusal = AddressRules::checkEntry(entry, mode(), range());
+    if (refusal.kind == AddressRules::Refusal::None)
+        return true;
+    return refuseEntry(entry, refusalMessage(refusal), refusal.replacement);
+}
+
+QString DotquadPart::refusalMessage(const AddressRules::Refusal &refusal) const
+{
+    if (refusal.kind == AddressRules::Refusal::NotMaskOctet) {
+        //: %1 is the refused octet of a netmask, such as 250
+        return tr("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, "
+                  "252, 254 or 255.")
+                .arg(refusal.refused);
+    }
+    const AddressRules::Range own = range();
+    if (AddressRules::isDefaultRange(own)) {
+        //: %1 is the refused octet value, such as 256
+        return tr("%1 is not valid. Please specify a value between 0 and 255.")
+                .arg(refusal.refused);
+    }
+    //: %1 is the refused octet value, such as 0; %2 and %3 are the lowest and highest allowed
+    return tr("%1 is not valid. Please specify a value between %2 and %3.")
+            .arg(refusal.refused, QString::number(own.minimum), QString::number(own.maximum));
+}
+
+// Shows the warning, then puts `replacement` in place of the refused entry; false when the
+// field was deleted while the warning was open.
+bool DotquadPart::refuseEntry(const QString &entry, const QString &message,
+                              const QString &replacement)
 {
     // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
     // is open, this field deletes the box as its child, which a box on the stack cannot survive.
-    auto *box = new QMessageBox(
-            QMessageBox::Warning, tr("Error"),
-            //: %1 is the refused octet value, such as 256
-            tr("%1 is not valid. Please specify a value between 0 and 255.").arg(value),
-            QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"), message, QMessageBox::Ok, this);
     box->setDefaultButton(QMessageBox::Ok);
+    QPointer<DotquadPart> alive(this);
     QPointer<QMessageBox> guard(box);
     box->exec();
     delete guard.data();
+    if (!alive)
+        return false;
+    // The host may have set or cleared the address while the box was open; keep its text.
+    if (text() == entry)
+        setText(replacement);
+    return true;
 }
 
 bool DotquadPart::canAdvance() const

@@ -4,9 +4,13 @@
 #ifndef DOTQUADPART_H
 #define DOTQUADPART_H
 
+#include "addressrules.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class DotquadPart;
 
@@ -40,8 +44,20 @@ public:
 
     // The texts of the four linked fields, left to right.
     QStringList texts() const;
-    // The canonical address the four linked fields hold, or an empty string.
+    // The canonical address the four linked fields hold, within their ranges and, for a
+    // netmask, contiguous; or an empty string.
     QString address() const;
+
+    AddressRules::Mode mode() const;
+    void setMode(AddressRules::Mode mode);
+    AddressRules::Range range() const;
+    void setRange(const AddressRules::Range &range);
+    // The mode and the ranges of the four linked fields.
+    AddressRules::Constraints constraints() const;
+
+Q_SIGNALS:
+    // A pasted "a.b.c.d/N" filled the fields; N is its prefix length.
+    void prefixPasted(int prefixLength);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -63,15 +79,24 @@ private:
     void moveToNext();
     bool canAdvance() const;
     void completeEntry(const QString &entry);
-    void warnOutOfRange(int value);
+    bool checkEntry(const QString &entry);
+    void checkLeftEntry(const QString &entry);
+    QString refusalMessage(const AddressRules::Refusal &refusal) const;
+    bool refuseEntry(const QString &entry, const QString &message, const QString &replacement);
     const DotquadPart *firstField() const;
     DotquadPart *firstField();
     void undoOrRedo(bool redo);
     void repairCursor();
 
     // The clipboard, the context menu and drops (fieldclipboard.cpp).
+    struct Paste
+    {
+        QStringList octets;
+        int prefix = -1; // of a pasted "a.b.c.d/N", reported once the fields are filled
+    };
     bool pasteOrCopyKey(QKeyEvent *event);
-    QStringList octetsToPaste(const QString &text) const;
+    Paste pasteOf(const QString &text) const;
+    void applyPaste(const Paste &paste);
     void pasteOctets(const QStringList &octets);
     void pasteFromClipboard();
     void copyAddress();
@@ -83,6 +108,14 @@ private:
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;
     QString pendingEntry;
+    // A netmask's mode or a range of its own; made only for the fields that have them, so a
+    // default field costs what a 1.1 field does.
+    struct Checks
+    {
+        AddressRules::Mode mode;
+        AddressRules::Range range;
+    };
+    std::unique_ptr<Checks> checks;
 };
 
 #endif // DOTQUADPART_H

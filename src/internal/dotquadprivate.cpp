@@ -40,6 +40,12 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
     }
 }
 
+void DotquadPrivate::detach()
+{
+    detached = true;
+    holder = nullptr;
+}
+
 QString DotquadPrivate::fieldChanged(int field, const QString &text)
 {
     changedSinceFinished = true;
@@ -59,9 +65,7 @@ bool DotquadPrivate::isField(const QWidget *widget) const
 
 void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
 {
-    // No Dotquad any more while it is being destroyed: QWidget's destructor moves the focus
-    // away from its fields before it deletes them.
-    if (!qobject_cast<Dotquad *>(editor))
+    if (detached)
         return;
     // QWidget::hasFocus() follows the focus proxy, so the editor answers true for any field.
     editor->setFocusProxy(field);
@@ -80,7 +84,7 @@ void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
 
 void DotquadPrivate::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
 {
-    if (holder != field || !qobject_cast<Dotquad *>(editor))
+    if (holder != field || detached)
         return;
     // QApplication already names the widget that takes the focus; none when the window was
     // deactivated.

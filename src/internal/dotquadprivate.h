@@ -28,6 +28,9 @@ public:
 
     // Watches the fields once they exist.
     void attach(DotquadPart *const (&fields)[4]);
+    // Stops watching them: the editor is being destroyed, and QWidget's destructor moves the
+    // focus out of a field before it deletes the children.
+    void detach();
 
     // Told of every change of a field's text; returns the text assistive technology was last
     // told that field held, and remembers the new one.
@@ -46,6 +49,7 @@ private:
     DotquadPart *holder = nullptr;
     // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
     bool changedSinceFinished = false;
+    bool detached = false;
     QString announced[4];
 };
 

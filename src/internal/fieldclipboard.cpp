@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -37,11 +38,11 @@ QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot,
 bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
-        if (octets.isEmpty())
+        const Paste paste = pasteOf(QGuiApplication::clipboard()->text());
+        if (paste.octets.isEmpty())
             return false;
         event->accept();
-        pasteOctets(octets);
+        applyPaste(paste);
         return true;
     }
     if (event->matches(QKeySequence::Copy) && !hasSelectedText() && !address().isEmpty()) {
@@ -86,10 +87,10 @@ void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        const QStringList octets = octetsToPaste(clipboard->text(QClipboard::Selection));
-        if (!octets.isEmpty()) {
+        const Paste paste = pasteOf(clipboard->text(QClipboard::Selection));
+        if (!paste.octets.isEmpty()) {
             event->accept();
-            pasteOctets(octets);
+            applyPaste(paste);
             return;
         }
     }
@@ -98,10 +99,10 @@ void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
 
 void DotquadPart::dropEvent(QDropEvent *event)
 {
-    const QStringList octets = isReadOnly() || !event->mimeData()->hasText()
-            ? QStringList()
-            : octetsToPaste(event->mimeData()->text());
-    if (octets.isEmpty()) {
+    const Paste paste = isReadOnly() || !event->mimeData()->hasText()
+            ? Paste()
+            : pasteOf(event->mimeData()->text());
+    if (paste.octets.isEmpty()) {
         QLineEdit::dropEvent(event);
         return;
     }
@@ -109,20 +110,51 @@ void DotquadPart::dropEvent(QDropEvent *event)
     // Takes away the drop cursor that the drag drew.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    pasteOctets(octets);
+    applyPaste(paste);
 }
 
-// A whole address fills all four fields, a run of octets this field and the ones after it;
-// empty when the text is neither, or the run does not fit.
-QStringList DotquadPart::octetsToPaste(const QString &text) const
+// A whole address (also of a netmask's "/N" or "N", or of an "a.b.c.d/N") fills all four
+// fields, a run of octets this field and the ones after it. No octets when the text is none of
+// these, or the editor's mode or ranges refuse them as the setter and the completion check do.
+DotquadPart::Paste DotquadPart::pasteOf(const QString &text) const
 {
+    const AddressRules::Constraints rules = constraints();
+    if (rules.mode == AddressRules::Mode::Netmask) {
+        const int prefix = AddressRules::pastedPrefix(text);
+        if (prefix >= 0) {
+            const QString mask = AddressRules::fromNumber(AddressRules::maskOfPrefix(prefix));
+            return {AddressRules::splitAddress(mask, rules)};
+        }
+    }
+    const AddressRules::Cidr cidr = AddressRules::pastedCidr(text);
+    if (cidr.prefix >= 0) {
+        if (AddressRules::canonical(cidr.octets, rules).isEmpty())
+            return {};
+        return {cidr.octets, cidr.prefix};
+    }
     const QStringList octets = AddressRules::pastedOctets(text);
     if (octets.size() == 4)
-        return octets;
+        return {AddressRules::canonical(octets, rules).isEmpty() ? QStringList() : octets};
     int room = 0;
     for (const DotquadPart *field = this; field; field = field->nextLineEdit)
         ++room;
-    return octets.size() <= room ? octets : QStringList();
+    if (octets.size() > room)
+        return {};
+    const int first = 4 - room;
+    for (int i = 0; i < octets.size(); ++i) {
+        if (!AddressRules::fitsField(AddressRules::octetValue(octets.at(i)), rules.mode,
+                                     rules.ranges[first + i]))
+            return {};
+    }
+    return {octets};
+}
+
+void DotquadPart::applyPaste(const Paste &paste)
+{
+    QPointer<DotquadPart> alive(this);
+    pasteOctets(paste.octets);
+    if (paste.prefix >= 0 && alive)
+        Q_EMIT prefixPasted(paste.prefix);
 }
 
 void DotquadPart::pasteOctets(const QStringList &octets)
@@ -147,11 +179,11 @@ void DotquadPart::pasteOctets(const QStringList &octets)
 
 void DotquadPart::pasteFromClipboard()
 {
-    const QStringList octets = octetsToPaste(QGuiApplication::clipboard()->text());
-    if (octets.isEmpty())
+    const Paste whole = pasteOf(QGuiApplication::clipboard()->text());
+    if (whole.octets.isEmpty())
         paste();
     else
-        pasteOctets(octets);
+        applyPaste(whole);
 }
 
 void DotquadPart::copyAddress()

@@ -97,9 +97,10 @@ QString canonicalAddress(const QStringList &texts)
     return octets.join(QLatin1Char('.'));
 }
 
-int threeDigitValue(const QString &text)
+// The value of one to three digits of any script; -1 for anything else (a sign, say).
+int digitsValue(const QString &text)
 {
-    if (text.size() != 3)
+    if (text.isEmpty() || text.size() > 3)
         return -1;
     int value = 0;
     for (const QChar c : text) {
@@ -108,6 +109,85 @@ int threeDigitValue(const QString &text)
         value = value * 10 + c.digitValue();
     }
     return value;
+}
+
+// The netmask and range rules, written out again.
+const int maskOctetValues[] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
+
+bool isMaskValue(int value)
+{
+    return std::find(std::begin(maskOctetValues), std::end(maskOctetValues), value)
+            != std::end(maskOctetValues);
+}
+
+// Ones, then zeros: bit by bit from the top.
+int leadingOnesOfMask(quint32 number)
+{
+    int ones = 0;
+    while (ones < 32 && (number >> (31 - ones) & 1))
+        ++ones;
+    for (int bit = ones; bit < 32; ++bit) {
+        if (number >> (31 - bit) & 1)
+            return -1;
+    }
+    return ones;
+}
+
+struct Range
+{
+    int minimum = 0;
+    int maximum = 255;
+    bool isDefault() const { return minimum == 0 && maximum == 255; }
+    bool holds(int value) const { return value >= minimum && value <= maximum; }
+};
+
+// The largest mask octet in `range` up to `value`, else the smallest in it, else the minimum.
+int maskIn(const Range &range, int value)
+{
+    int below = -1;
+    int smallest = -1;
+    for (const int octet : maskOctetValues) {
+        if (!range.holds(octet))
+            continue;
+        if (smallest < 0)
+            smallest = octet;
+        if (octet <= value)
+            below = octet;
+    }
+    return below >= 0 ? below : smallest >= 0 ? smallest : range.minimum;
+}
+
+struct Judgement
+{
+    bool refused = false;
+    QString replacement;
+    QString warning;
+};
+
+// What a field's check does with `text` in a netmask editor or not, with `range`.
+Judgement judge(const QString &text, bool netmask, const Range &range)
+{
+    const int value = digitsValue(text);
+    const QString shown = value < 0 ? text : QString::number(value);
+    const QString rangeText = range.isDefault()
+            ? QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.")
+                      .arg(shown)
+            : QStringLiteral("%1 is not valid. Please specify a value between %2 and %3.")
+                      .arg(shown)
+                      .arg(range.minimum)
+                      .arg(range.maximum);
+    if (netmask && !isMaskValue(value)) {
+        return {true, QString::number(maskIn(range, value)),
+                QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
+                               "240, 248, 252, 254 or 255.")
+                        .arg(shown)};
+    }
+    if (value >= 0 && range.holds(value))
+        return {};
+    if (value < 0 && !netmask && range.isDefault())
+        return {};
+    const int bound = value > range.maximum ? range.maximum : range.minimum;
+    return {true, QString::number(netmask ? maskIn(range, bound) : bound), rangeText};
 }
 
 class Interaction : public QObject
@@ -151,6 +231,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut)
+            expectLeaveCheck(watched, static_cast<QFocusEvent *>(event)->reason());
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (box && event->type() == QEvent::Show) {
             seen.append(box->text());
@@ -167,30 +249,120 @@ private:
         int field;
         QString text; // what the field holds once the box is closed
         QString warning;
+        bool onLeave = false; // checked as focus left the field, after the move
+        QPointer<QLineEdit> owner = nullptr;
     };
+
+    bool hasChecks(int field) const { return netmask || !ranges[field].isDefault(); }
+
+    // A netmask's field, or one with a range of its own, is checked as focus leaves it.
+    void expectLeaveCheck(QObject *watched, Qt::FocusReason reason)
+    {
+        if (!window || tearingDown || reason == Qt::ActiveWindowFocusReason
+            || reason == Qt::PopupFocusReason)
+            return;
+        const int f = window->fields.indexOf(qobject_cast<QLineEdit *>(watched));
+        if (f < 0 || !hasChecks(f) || window->fields.at(f)->text().isEmpty())
+            return;
+        const Judgement j = judge(window->fields.at(f)->text(), netmask, ranges[f]);
+        if (j.refused)
+            expected.append({f, j.replacement, j.warning, true, window->fields.at(f)});
+    }
+
+    // The texts an address fills in, when this editor's mode and ranges take it.
+    bool takesAddress(const QStringList &octets) const
+    {
+        quint32 number = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int value = digitsValue(octets.at(i));
+            if (!ranges[i].holds(value) || (netmask && !isMaskValue(value)))
+                return false;
+            number = number << 8 | quint32(value);
+        }
+        return !netmask || leadingOnesOfMask(number) >= 0;
+    }
+
+    bool takesRun(const QStringList &octets, int first) const
+    {
+        for (int i = 0; i < octets.size(); ++i) {
+            const int value = digitsValue(octets.at(i));
+            if (!ranges[first + i].holds(value) || (netmask && !isMaskValue(value)))
+                return false;
+        }
+        return true;
+    }
+
+    // address(), written out again: the canonical address within the ranges, and a
+    // contiguous one for a netmask.
+    QString expectedAddress(const QStringList &texts) const
+    {
+        const QString canonical = canonicalAddress(texts);
+        if (canonical.isEmpty() || !takesAddress(canonical.split(QLatin1Char('.'))))
+            return QString();
+        return canonical;
+    }
+
+    static QString maskText(int prefix)
+    {
+        const quint32 mask = prefix == 0 ? 0 : ~quint32(0) << (32 - prefix);
+        return QStringLiteral("%1.%2.%3.%4")
+                .arg(mask >> 24)
+                .arg(mask >> 16 & 0xFF)
+                .arg(mask >> 8 & 0xFF)
+                .arg(mask & 0xFF);
+    }
+
+    // The prefix of "/N" or "N" (blanks around it, ASCII digits, 0 to 32); -1 otherwise.
+    static int prefixOf(const QString &text)
+    {
+        QString digits = text.trimmed();
+        if (digits.startsWith(QLatin1Char('/')))
+            digits.remove(0, 1);
+        if (digits.isEmpty() || digits.size() > 2)
+            return -1;
+        for (const QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+        }
+        const int prefix = digits.toInt();
+        return prefix <= 32 ? prefix : -1;
+    }
 
     bool chance(int perMille) { return int(rng.bounded(1000)) < perMille; }
     int pick(int count) { return int(rng.bounded(count)); }
 
     void build()
     {
+        tearingDown = true;
         delete window.data();
+        tearingDown = false;
+        netmask = false;
+        for (Range &range : ranges)
+            range = Range();
         const int i = pick(int(std::size(languages)));
         locale = QLocale(languages[i], countries[i]);
         QLocale::setDefault(locale);
         const bool rightToLeft = chance(500);
         QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         window = new HostWindow;
+        if (chance(300))
+            setMode(true);
+        if (chance(300))
+            setRandomRange();
         window->showAndFocus(pick(4));
         for (int f = 0; f < 4; ++f) {
             QLineEdit *field = window->fields.at(f);
             connect(field, &QLineEdit::textChanged, this, [this] { ++fieldChanges; });
-            connect(field, &QLineEdit::textEdited, this, [this, f](const QString &text) {
-                const int value = threeDigitValue(text);
-                if (value > 255)
-                    expected.append({f, QStringLiteral("255"), warningText(value)});
+            connect(field, &QLineEdit::textEdited, this, [this, f, field](const QString &text) {
+                if (text.size() != 3)
+                    return;
+                const Judgement j = judge(text, netmask, ranges[f]);
+                if (j.refused)
+                    expected.append({f, j.replacement, j.warning, false, field});
             });
         }
+        connect(window->editor, &Dotquad::prefixPasted, this,
+                [this](int prefix) { reportedPrefixes << prefix; });
         connect(window->editor, &Dotquad::sigTextChanged, this, [this](const QString &text) {
             ++reports;
             if (text != dotted() && reportProblem.isEmpty())
@@ -216,6 +388,57 @@ private:
         return groups.join(QLatin1Char('.'));
     }
 
+    // A netmask's dotted form, now and then with one bit flipped.
+    QString randomMask()
+    {
+        const QStringList octets = maskText(pick(33)).split(QLatin1Char('.'));
+        QStringList groups;
+        const int flip = chance(300) ? pick(32) : -1;
+        for (int i = 0; i < 4; ++i) {
+            int value = octets.at(i).toInt();
+            if (flip / 8 == i)
+                value ^= 1 << (flip % 8);
+            groups << QString::number(value).rightJustified(chance(100) ? 3 : 0, u'0');
+        }
+        return groups.join(QLatin1Char('.'));
+    }
+
+    QString randomAddressOrMask()
+    {
+        return netmask && chance(600) ? randomMask() : randomAddress();
+    }
+
+    void setMode(bool toNetmask)
+    {
+        netmask = toNetmask;
+        window->editor->setMode(toNetmask ? Dotquad::NetmaskMode : Dotquad::AddressMode);
+    }
+
+    // A range for a random field: mostly a valid one, some the editor must ignore.
+    QString setRandomRange()
+    {
+        const int field = chance(50) ? pick(6) - 1 : pick(4);
+        int minimum = pick(256);
+        int maximum = pick(256);
+        if (minimum > maximum && chance(800))
+            std::swap(minimum, maximum);
+        if (chance(200)) {
+            minimum = 0;
+            maximum = 255;
+        }
+        if (chance(50))
+            maximum = 256 + pick(10);
+        const bool valid =
+                field >= 0 && field < 4 && minimum >= 0 && minimum <= maximum && maximum <= 255;
+        window->editor->setFieldRange(field, minimum, maximum);
+        if (valid)
+            ranges[field] = {minimum, maximum};
+        return QStringLiteral("host sets field %1's range %2-%3")
+                .arg(field)
+                .arg(minimum)
+                .arg(maximum);
+    }
+
     QString randomText(int maxLength)
     {
         QString text;
@@ -239,6 +462,10 @@ private:
         arrowFromField = -1;
         separatorFrom = -1;
         pasteInto = -1;
+        expectedPrefix = -1;
+        prefixChecked = false;
+        reportedPrefixes.clear();
+        setterTexts.clear();
         copyChecked = false;
         if (!window || chance(1)) {
             build();
@@ -356,12 +583,21 @@ private:
                 && !field->hasSelectedText();
     }
 
-    // A whole or partial address pasted or dropped, with or without blanks around it.
+    // A whole or partial address pasted or dropped, with or without blanks around it; an
+    // address with a prefix length; a netmask's "/N" or "N".
     QString pasteStep()
     {
         QString text;
-        if (chance(500)) {
-            text = randomAddress();
+        const int kind = pick(10);
+        if (kind < 2) {
+            const int prefix = chance(900) ? pick(33) : 33 + pick(70);
+            text = randomAddressOrMask() + QLatin1Char('/') + QString::number(prefix);
+            if (chance(100))
+                text = randomAddress() + QStringLiteral("/x");
+        } else if (kind < 3) {
+            text = (chance(500) ? QStringLiteral("/") : QString()) + QString::number(pick(40));
+        } else if (kind < 6) {
+            text = randomAddressOrMask();
         } else {
             QStringList groups;
             const int count = 2 + pick(2);
@@ -371,8 +607,28 @@ private:
         }
         if (chance(200))
             text = QStringLiteral(" \t") + text + QStringLiteral("\n");
-        const QStringList octets = text.trimmed().split(QLatin1Char('.'));
-        const bool whole = isDottedAddress(text.trimmed());
+        prefixChecked = true;
+        const QString trimmed = text.trimmed();
+        QStringList octets = trimmed.split(QLatin1Char('.'));
+        bool whole = isDottedAddress(trimmed) && takesAddress(octets);
+        bool run = octets.size() >= 2 && octets.size() <= 3;
+        for (const QString &octet : octets)
+            run = run && isOctetGroup(octet);
+        int prefix = -1;
+        const int slash = trimmed.indexOf(QLatin1Char('/'));
+        if (netmask && prefixOf(trimmed) >= 0) {
+            octets = maskText(prefixOf(trimmed)).split(QLatin1Char('.'));
+            whole = takesAddress(octets);
+            run = false;
+        } else if (slash >= 0) {
+            octets = trimmed.left(slash).split(QLatin1Char('.'));
+            const QString digits = trimmed.mid(slash + 1);
+            whole = isDottedAddress(trimmed.left(slash)) && takesAddress(octets)
+                    && !digits.startsWith(QLatin1Char('/')) && prefixOf(digits) >= 0;
+            if (whole)
+                prefix = prefixOf(digits);
+            run = false;
+        }
 
         QLineEdit *target = nullptr;
         QString how;
@@ -401,9 +657,11 @@ private:
         if (!window) // deleted while the warning of a pasted octet was open
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
-        if (index >= 0 && (whole || index + octets.size() <= 4)) {
+        if (index >= 0
+            && (whole || (run && index + octets.size() <= 4 && takesRun(octets, index)))) {
             pasteInto = whole ? 0 : index;
             pastedOctets = octets;
+            expectedPrefix = prefix;
         }
         return how + QLatin1Char(' ') + quoted(text);
     }
@@ -412,12 +670,15 @@ private:
     {
         hostCall = true;
         Dotquad *editor = window->editor;
-        switch (pick(8)) {
+        switch (pick(12)) {
         case 0:
         case 1:
         case 2: {
-            const QString text = randomAddress();
+            const QString text = randomAddressOrMask();
+            expectSetter(text);
             if (chance(500)) {
+                if (text.isEmpty())
+                    setterTexts = QStringList {QString(), QString(), QString(), QString()};
                 editor->setAddress(text);
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
@@ -426,7 +687,10 @@ private:
         }
         case 3: {
             const QString text = chance(500) ? randomText(16) : randomAddress() + randomText(2);
+            expectSetter(text);
             if (chance(500)) {
+                if (text.isEmpty())
+                    setterTexts = QStringList {QString(), QString(), QString(), QString()};
                 editor->setAddress(text);
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
@@ -447,6 +711,28 @@ private:
         case 6:
             getterResult = editor->getTextFromLineEdit();
             return QStringLiteral("host gets");
+        case 7:
+            setMode(chance(500));
+            return QStringLiteral("host sets the mode to ") + (netmask ? "netmask" : "address");
+        case 8:
+            return setRandomRange();
+        case 9: {
+            const int prefix = pick(37) - 2;
+            if (prefix >= 0 && prefix <= 32)
+                expectSetter(maskText(prefix));
+            editor->setPrefixLength(prefix);
+            return QStringLiteral("host sets the prefix length %1").arg(prefix);
+        }
+        case 10: {
+            const QString text = randomAddressOrMask();
+            const QStringList octets = text.split(QLatin1Char('.'));
+            const quint32 number = quint32(octets.at(0).toInt()) << 24
+                    | quint32(octets.at(1).toInt()) << 16 | quint32(octets.at(2).toInt()) << 8
+                    | quint32(octets.at(3).toInt());
+            expectSetter(canonicalAddress(octets));
+            editor->setIPv4Address(number);
+            return QStringLiteral("host sets the number %1").arg(number, 8, 16, QLatin1Char('0'));
+        }
         default:
             hostCall = false; // moves the focus on purpose
             editor->setCurrentFocus();
@@ -455,25 +741,39 @@ private:
         }
     }
 
+    // What a setter call with `text` leaves in the fields: the address, when the mode and the
+    // ranges take it; the fields as they were otherwise.
+    void expectSetter(const QString &text)
+    {
+        const QStringList octets = text.split(QLatin1Char('.'));
+        setterTexts =
+                isDottedAddress(text) && takesAddress(octets) ? octets : textsOf(window->fields);
+    }
+
     void whileWarningOpen(QMessageBox *box)
     {
         QPointer<QMessageBox> alive(box);
         const int roll = pick(100);
         if (roll < 8) {
-            const QString text = randomAddress();
+            const QString text = randomAddressOrMask();
+            const QStringList octets = text.split(QLatin1Char('.'));
             window->editor->setTextToLineEdit(text);
-            for (Expected &e : expected)
-                e.text = text.split(QLatin1Char('.')).at(e.field);
+            if (takesAddress(octets)) {
+                for (Expected &e : expected)
+                    e.text = octets.at(e.field);
+            }
         } else if (roll < 12) {
             window->editor->clearTextInLineEdit();
             for (Expected &e : expected)
                 e.text.clear();
         } else if (roll < 16) {
+            tearingDown = true;
             if (chance(500))
                 delete window.data();
             else
                 window->deleteLater();
             QCoreApplication::processEvents();
+            tearingDown = false;
         }
         if (alive)
             alive->button(QMessageBox::Ok)->click();
@@ -507,7 +807,17 @@ private:
         QStringList wantedTexts;
         for (const Expected &e : wanted)
             wantedTexts << e.warning;
-        if (warned != wantedTexts)
+        // A check due as focus left a field dies with the field, when the host deleted it.
+        int shown = 0;
+        for (const Expected &e : wanted) {
+            if (shown < warned.size() && warned.at(shown) == e.warning)
+                ++shown;
+            else if (!(e.onLeave && !e.owner))
+                shown = -1;
+            if (shown < 0)
+                break;
+        }
+        if (shown != warned.size())
             return QStringLiteral("warnings shown: [%1]; due: [%2]")
                     .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
         if (!window) { // deleted while a warning was open
@@ -525,6 +835,40 @@ private:
                         .arg(e.field)
                         .arg(quoted(texts.at(e.field)), quoted(e.text));
         }
+        // No field passes its check out of its range: a replacement passes it again (where the
+        // range holds a mask octet at all, for a netmask).
+        for (const Expected &e : wanted) {
+            const Range &range = ranges[e.field];
+            const bool maskInRange =
+                    isMaskValue(maskIn(range, 255)) && range.holds(maskIn(range, 255));
+            if (texts.at(e.field) == e.text && !e.text.isEmpty() && (!netmask || maskInRange)
+                && judge(e.text, netmask, range).refused)
+                return QStringLiteral("field %1 holds %2, which its check refuses")
+                        .arg(e.field)
+                        .arg(quoted(e.text));
+        }
+        if (!setterTexts.isEmpty() && texts != setterTexts)
+            return QStringLiteral("the setter left %1, not %2")
+                    .arg(quoted(dotted()), quoted(setterTexts.join(QLatin1Char('.'))));
+        if (window->editor->mode() != (netmask ? Dotquad::NetmaskMode : Dotquad::AddressMode))
+            return QStringLiteral("mode() is not the mode set");
+        for (int f = 0; f < 4; ++f) {
+            if (window->editor->fieldMinimum(f) != ranges[f].minimum
+                || window->editor->fieldMaximum(f) != ranges[f].maximum)
+                return QStringLiteral("field %1's range reads %2-%3, not %4-%5")
+                        .arg(f)
+                        .arg(window->editor->fieldMinimum(f))
+                        .arg(window->editor->fieldMaximum(f))
+                        .arg(ranges[f].minimum)
+                        .arg(ranges[f].maximum);
+        }
+        if (prefixChecked
+            && reportedPrefixes
+                    != (expectedPrefix < 0 ? QList<int>() : QList<int> {expectedPrefix}))
+            return QStringLiteral("prefixPasted reported %1 times, the last %2; due: %3")
+                    .arg(reportedPrefixes.size())
+                    .arg(reportedPrefixes.isEmpty() ? -1 : reportedPrefixes.last())
+                    .arg(expectedPrefix);
         for (int f = 0; f < 4; ++f) {
             if (!isOctetText(texts.at(f)))
                 return QStringLiteral("field %1 holds %2").arg(f).arg(quoted(texts.at(f)));
@@ -540,9 +884,25 @@ private:
         if (!window->editor->text().isEmpty())
             return QStringLiteral("the frame holds text");
         const QString address = window->editor->address();
-        if (address != canonicalAddress(texts))
+        if (address != expectedAddress(texts))
             return QStringLiteral("address() gave %1 for fields %2")
                     .arg(quoted(address), quoted(dotted()));
+        quint32 number = 0;
+        for (const QString &octet : address.split(QLatin1Char('.')))
+            number = number << 8 | quint32(octet.toInt());
+        const int prefix = address.isEmpty() ? -1 : leadingOnesOfMask(number);
+        if (netmask && !address.isEmpty() && prefix < 0)
+            return QStringLiteral("a netmask's address() is %1, no mask").arg(quoted(address));
+        if (window->editor->prefixLength() != prefix)
+            return QStringLiteral("prefixLength() is %1 for the address %2")
+                    .arg(window->editor->prefixLength())
+                    .arg(quoted(address));
+        bool ok = false;
+        const quint32 read = window->editor->toIPv4Address(&ok);
+        if (ok == address.isEmpty() || read != (ok ? number : 0))
+            return QStringLiteral("toIPv4Address() is %1 for the address %2")
+                    .arg(read)
+                    .arg(quoted(address));
         if (window->editor->hasAcceptableInput()
             != (!address.isEmpty() || texts == QStringList({"", "", "", ""})))
             return QStringLiteral("hasAcceptableInput() is wrong for fields %1")
@@ -577,7 +937,6 @@ private:
                 return QStringLiteral("the paste left the focus elsewhere than field %1").arg(next);
         }
         if (copyChecked) {
-            const QString address = canonicalAddress(texts);
             const QString copied = QGuiApplication::clipboard()->text();
             if (copied != (address.isEmpty() ? QStringLiteral("before copy") : address))
                 return QStringLiteral("copy with no selection left %1 on the clipboard for %2")
@@ -623,6 +982,13 @@ private:
     bool separatorAdvances = false;
     int pasteInto = -1;
     QStringList pastedOctets;
+    int expectedPrefix = -1;
+    bool prefixChecked = false; // by a paste of this step's own text
+    QList<int> reportedPrefixes;
+    QStringList setterTexts;
+    bool netmask = false;
+    Range ranges[4];
+    bool tearingDown = false;
     bool copyChecked = false;
     QPointer<QWidget> focusBefore;
     QString getterResult;
