@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -41,7 +42,7 @@ Dotquad::~Dotquad() = default;
 
 void Dotquad::initDotquad()
 {
-    setReadOnly(true);
+    QLineEdit::setReadOnly(true);
     // An address reads left to right in every language: in a right-to-left application the
     // layout would otherwise put the first octet on the right. Set before the children exist,
     // so they inherit it rather than each being told of a change.
@@ -103,7 +104,10 @@ void Dotquad::slot_text_Changed(const QString &text)
         }
     }
     // The other fields matter too: read them all.
+    QPointer<DotquadPrivate> d = DotquadPrivate::get(this);
     Q_EMIT sigTextChanged(AddressRules::dotted(partLineEdits[0]->texts()));
+    if (d)
+        d->addressMayHaveChanged();
 }
 
 QString Dotquad::getTextFromLineEdit()
@@ -119,12 +123,14 @@ void Dotquad::setTextToLineEdit(const QString &text)
     const QStringList octets = AddressRules::splitAddress(text);
     if (octets.isEmpty())
         return;
+    const DotquadPrivate::AddressBatch batch(this);
     for (int i = 0; i < 4; ++i)
         partLineEdits[i]->setText(octets.at(i));
 }
 
 void Dotquad::clearTextInLineEdit()
 {
+    const DotquadPrivate::AddressBatch batch(this);
     for (DotquadPart *field : partLineEdits)
         field->clear();
 }
@@ -148,8 +154,35 @@ QString Dotquad::address() const
 
 void Dotquad::setAddress(const QString &address)
 {
+    const DotquadPrivate::AddressBatch batch(this);
     if (address.isEmpty())
         clearTextInLineEdit();
     else
         setTextToLineEdit(address);
+}
+
+static_assert(int(Dotquad::DialogWarning) == DotquadPart::DialogWarning
+                      && int(Dotquad::ToolTipWarning) == DotquadPart::ToolTipWarning
+                      && int(Dotquad::NoWarning) == DotquadPart::NoWarning,
+              "the fields take the editor's warning style as it is");
+
+Dotquad::WarningStyle Dotquad::warningStyle() const
+{
+    return WarningStyle(partLineEdits[0]->warning());
+}
+
+void Dotquad::setWarningStyle(WarningStyle style)
+{
+    partLineEdits[0]->setWarning(DotquadPart::Warning(style));
+}
+
+bool Dotquad::isReadOnly() const
+{
+    return partLineEdits[0]->isReadOnly();
+}
+
+void Dotquad::setReadOnly(bool readOnly)
+{
+    for (DotquadPart *field : partLineEdits)
+        field->setReadOnly(readOnly);
 }

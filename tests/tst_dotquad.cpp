@@ -47,7 +47,9 @@ void tst_Dotquad::cleanup()
 void tst_Dotquad::assembly()
 {
     Dotquad editor;
-    QVERIFY(editor.isReadOnly());
+    // The frame is a read-only line edit; the fields are editable until the host says otherwise.
+    QVERIFY(static_cast<QLineEdit &>(editor).isReadOnly());
+    QVERIFY(!editor.isReadOnly());
     QVERIFY(editor.text().isEmpty());
     QCOMPARE(editor.styleSheet(),
              QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
@@ -79,23 +81,45 @@ void tst_Dotquad::metaObject()
     const QMetaObject *meta = &Dotquad::staticMetaObject;
     QCOMPARE(meta->className(), "Dotquad");
     QCOMPARE(meta->superClass(), &QLineEdit::staticMetaObject);
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
-    const QMetaMethod signal = meta->method(meta->methodOffset());
-    QCOMPARE(signal.methodSignature(), QByteArray("sigTextChanged(QString)"));
-    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
-    const QMetaMethod slot = meta->method(meta->methodOffset() + 1);
+    // moc lists every signal before the slots: sigTextChanged keeps index 0, the two signals
+    // of 1.2 follow it, and the private slot moves behind them.
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 4);
+    const QByteArray names[] = {"sigTextChanged(QString)", "octetRejected(int,QString,QString)",
+                                  "addressChanged(QString)"};
+    for (int i = 0; i < 3; ++i) {
+        const QMetaMethod signal = meta->method(meta->methodOffset() + i);
+        QCOMPARE(signal.methodSignature(), names[i]);
+        QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+        QCOMPARE(signal.access(), QMetaMethod::Public);
+    }
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 3);
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
-    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 1);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 3);
     const QMetaProperty address = meta->property(meta->propertyOffset());
     QCOMPARE(address.name(), "address");
     QCOMPARE(address.typeName(), "QString");
     QVERIFY(address.isUser() && address.isReadable() && address.isWritable());
     QVERIFY(address.isDesignable() && address.isStored());
-    QCOMPARE(address.notifySignal().methodSignature(), signal.methodSignature());
+    QCOMPARE(address.notifySignal().methodSignature(), QByteArray("addressChanged(QString)"));
     QCOMPARE(meta->userProperty().name(), "address");
-    QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
+    const QMetaProperty style = meta->property(meta->propertyOffset() + 1);
+    QCOMPARE(style.name(), "warningStyle");
+    QVERIFY(style.isEnumType() && style.isDesignable() && style.isStored() && style.isWritable());
+    const QMetaProperty readOnly = meta->property(meta->propertyOffset() + 2);
+    QCOMPARE(readOnly.name(), "readOnly");
+    QCOMPARE(readOnly.typeName(), "bool");
+    QVERIFY(readOnly.isDesignable() && readOnly.isStored() && readOnly.isWritable());
+    // Found before QLineEdit's, so setProperty() and forms reach the fields.
+    QCOMPARE(meta->indexOfProperty("readOnly"), meta->propertyOffset() + 2);
+    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 1);
+    const QMetaEnum styles = meta->enumerator(meta->enumeratorOffset());
+    QCOMPARE(styles.name(), "WarningStyle");
+    QCOMPARE(styles.keyCount(), 3);
+    QCOMPARE(styles.key(0), "DialogWarning");
+    QCOMPARE(styles.key(1), "ToolTipWarning");
+    QCOMPARE(styles.key(2), "NoWarning");
     QCOMPARE(meta->classInfoCount(), meta->classInfoOffset());
     QCOMPARE(meta->constructorCount(), 0);
 }

@@ -10,13 +10,21 @@
 
 // One octet of the address. Internal: the editor creates four and links each to its
 // neighbours. A field knows its neighbours and the address rules, never the editor, which
-// watches its fields' events where it needs to.
+// watches its fields' events where it needs to. The first field speaks for all four: its
+// signals carry what any of them has to tell, so the editor connects to one field only.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    // How a refused entry is told to the person; the editor's WarningStyle, value for value.
+    enum Warning : unsigned char { DialogWarning, ToolTipWarning, NoWarning };
+
     explicit DotquadPart(QWidget *parent = nullptr);
+
+    // Set on the first field; every field asks it.
+    void setWarning(Warning warning);
+    Warning warning() const;
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
@@ -26,9 +34,17 @@ public:
     // The canonical address the four linked fields hold, or an empty string.
     QString address() const;
 
+Q_SIGNALS:
+    // Emitted before any warning; a slot may delete the editor.
+    void entryRefused(int field, const QString &text, const QString &message);
+    // Around a paste, which sets several fields: the address settles only at the end.
+    void pasteStarted();
+    void pasteFinished();
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -45,7 +61,11 @@ private:
     void moveToNext();
     bool canAdvance() const;
     void completeEntry(const QString &entry);
-    void warnOutOfRange(int value);
+    // False when this field was deleted on the way.
+    bool refuseEntry(const QString &entry, const QString &message, const QString &replacement);
+    void showWarningBox(const QString &message);
+    void showWarningTip(const QString &message);
+    int index() const;
     const DotquadPart *firstField() const;
     DotquadPart *firstField();
     void undoOrRedo(bool redo);
@@ -64,6 +84,13 @@ private:
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;
     QString pendingEntry;
+    // A tool tip due once the key that made the refused entry is released: Qt's tool tip
+    // hides on any key event, that release included.
+    QString pendingTip;
+    // Set while an entry completed by a key is checked.
+    bool tipOnRelease = false;
+    bool tipShown = false;
+    Warning warningStyle = DialogWarning;
 };
 
 #endif // DOTQUADPART_H

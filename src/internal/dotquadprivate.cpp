@@ -17,6 +17,7 @@ DotquadPrivate::DotquadPrivate(Dotquad *editor)
     // Return finishes the editor through QLineEdit's own handling of the key, which reaches the
     // frame; a later focus loss without a change then finishes nothing.
     connect(editor, &QLineEdit::editingFinished, this, [this] { changedSinceFinished = false; });
+    editor->installEventFilter(this);
 }
 
 DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
@@ -35,10 +36,51 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
         fields[i] = all[i];
         fields[i]->installEventFilter(this);
     }
+    // The first field speaks for all four.
+    DotquadPart *first = fields[0];
+    connect(first, &DotquadPart::entryRefused, editor, &Dotquad::octetRejected);
+    connect(first, &DotquadPart::pasteStarted, this, [this] { ++openBatches; });
+    connect(first, &DotquadPart::pasteFinished, this, [this] {
+        --openBatches;
+        addressMayHaveChanged();
+    });
+}
+
+DotquadPrivate::AddressBatch::AddressBatch(const Dotquad *editor)
+    : d(DotquadPrivate::get(editor))
+{
+    ++d->openBatches;
+}
+
+DotquadPrivate::AddressBatch::~AddressBatch()
+{
+    // The host may delete the editor on any of the batch's changes.
+    if (!d)
+        return;
+    --d->openBatches;
+    d->addressMayHaveChanged();
+}
+
+void DotquadPrivate::addressMayHaveChanged()
+{
+    if (openBatches > 0)
+        return;
+    const QString address = editor->address();
+    if (address == reportedAddress)
+        return;
+    reportedAddress = address;
+    Q_EMIT editor->addressChanged(address);
 }
 
 bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == editor) {
+        // The frame is never edited: QLineEdit::setReadOnly(false), called through a QLineEdit
+        // pointer, is taken back at once. The fields are Dotquad::setReadOnly()'s.
+        if (event->type() == QEvent::ReadOnlyChange && !editor->QLineEdit::isReadOnly())
+            editor->QLineEdit::setReadOnly(true);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
         fieldFocusEntered(static_cast<DotquadPart *>(watched),

@@ -5,6 +5,7 @@
 #define DOTQUADPRIVATE_H
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Dotquad;
@@ -22,6 +23,24 @@ public:
     explicit DotquadPrivate(Dotquad *editor);
 
     static DotquadPrivate *get(const Dotquad *editor);
+
+    // Holds addressChanged back while it lives: a host call or a paste sets field after
+    // field, and only the address they leave counts. Nests; the outermost one emits.
+    class AddressBatch
+    {
+    public:
+        explicit AddressBatch(const Dotquad *editor);
+        ~AddressBatch();
+        AddressBatch(const AddressBatch &) = delete;
+        AddressBatch &operator=(const AddressBatch &) = delete;
+
+    private:
+        QPointer<DotquadPrivate> d;
+    };
+
+    // Emits addressChanged when the address differs from the one last reported, unless a
+    // batch is open. May delete the editor.
+    void addressMayHaveChanged();
 
     // Watches the fields once they exist.
     void attach(DotquadPart *const (&fields)[4]);
@@ -47,6 +66,8 @@ private:
     // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
     bool changedSinceFinished = false;
     QString announced[4];
+    QString reportedAddress;
+    int openBatches = 0;
 };
 
 #endif // DOTQUADPRIVATE_H
