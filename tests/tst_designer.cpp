@@ -19,6 +19,7 @@ private Q_SLOTS:
     void uiLoaderCreatesWorkingEditor();
     void uiLoaderLoadsForm();
     void uiLoaderSetsStoredAddress();
+    void uiLoaderSetsReadOnlyAndWarningStyle();
 };
 
 void tst_Designer::pluginDescribesTheWidget()
@@ -91,6 +92,24 @@ void tst_Designer::uiLoaderSetsStoredAddress()
     QVERIFY(server);
     QCOMPARE(server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
     QVERIFY(server->text().isEmpty());
+}
+
+// The loader sets properties by name: Dotquad's readOnly, not the frame's QLineEdit one.
+void tst_Designer::uiLoaderSetsReadOnlyAndWarningStyle()
+{
+    QScopedPointer<QWidget> form(loadForm(DOTQUAD_STATUS_FORM_FILE));
+    QVERIFY(form);
+    auto *device = form->findChild<Dotquad *>(QStringLiteral("device"));
+    auto *gateway = form->findChild<Dotquad *>(QStringLiteral("gateway"));
+    QVERIFY(device && gateway);
+    QVERIFY(device->isReadOnly());
+    for (const QLineEdit *field : fieldsOf(device))
+        QVERIFY(field->isReadOnly());
+    QVERIFY(static_cast<QLineEdit *>(device)->isReadOnly());
+    QCOMPARE(device->address(), QStringLiteral("192.168.1.20"));
+    QVERIFY(!gateway->isReadOnly());
+    QCOMPARE(gateway->warningStyle(), Dotquad::ToolTipWarning);
+    QCOMPARE(device->warningStyle(), Dotquad::DialogWarning);
 }
 
 QTEST_MAIN(tst_Designer)

@@ -5,6 +5,7 @@
 
 #include "dotquadtest.h"
 #include "ui_addressform.h"
+#include "ui_statusform.h"
 #include "ui_storedaddressform.h"
 
 class tst_Form : public QObject
@@ -14,6 +15,7 @@ class tst_Form : public QObject
 private Q_SLOTS:
     void typeIntoForm();
     void formStoresAddress();
+    void formStoresReadOnlyAndWarningStyle();
 };
 
 void tst_Form::typeIntoForm()
@@ -40,6 +42,28 @@ void tst_Form::formStoresAddress()
     ui.setupUi(&form);
     QCOMPARE(ui.server->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
     QVERIFY(ui.server->text().isEmpty());
+}
+
+// uic calls Dotquad's own setReadOnly(), which reaches the fields, and setWarningStyle().
+void tst_Form::formStoresReadOnlyAndWarningStyle()
+{
+    QWidget form;
+    Ui::StatusForm ui;
+    ui.setupUi(&form);
+    QVERIFY(ui.device->isReadOnly());
+    for (const QLineEdit *field : fieldsOf(ui.device))
+        QVERIFY(field->isReadOnly());
+    QCOMPARE(ui.device->address(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(ui.device->warningStyle(), Dotquad::DialogWarning);
+    QVERIFY(!ui.gateway->isReadOnly());
+    QCOMPARE(ui.gateway->warningStyle(), Dotquad::ToolTipWarning);
+
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ui.device->setCurrentFocus();
+    typeKeys(QStringLiteral("10"));
+    QCOMPARE(ui.device->address(), QStringLiteral("192.168.1.20"));
 }
 
 QTEST_MAIN(tst_Form)
