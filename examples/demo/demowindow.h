@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class Dotquad;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -24,10 +26,13 @@ public:
 
 private:
     QTableView *hostTable();
+    QComboBox *warningChoice();
 
     Dotquad *address;
     QLabel *lastChange;
     QLabel *lastGet;
+    QLabel *lastAddress;
+    QLabel *lastRefusal;
     QLineEdit *input;
     QTableView *hosts;
 };
