@@ -38,7 +38,13 @@ Dotquad::Dotquad(QWidget *parent)
     initDotquad();
 }
 
-Dotquad::~Dotquad() = default;
+Dotquad::~Dotquad()
+{
+    // QWidget's destructor takes the focus from a field while this editor is half gone; Qt 6
+    // crashes if the editor then moves its focus proxy, so the fields' focus is no longer its
+    // business.
+    DotquadPrivate::get(this)->detach();
+}
 
 void Dotquad::initDotquad()
 {

@@ -258,6 +258,11 @@ void DotquadPart::repairCursor()
 
 void DotquadPart::inputMethodEvent(QInputMethodEvent *event)
 {
+    // Qt 6's line edit takes an input method's commit even when read-only (Qt 5's ignores it).
+    if (isReadOnly() && !isSeparatorText(event->commitString())) {
+        event->ignore();
+        return;
+    }
     if (!isSeparatorText(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;

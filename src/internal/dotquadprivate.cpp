@@ -46,6 +46,14 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
     });
 }
 
+void DotquadPrivate::detach()
+{
+    for (DotquadPart *field : fields)
+        field->removeEventFilter(this);
+    editor->removeEventFilter(this);
+    holder = nullptr;
+}
+
 DotquadPrivate::AddressBatch::AddressBatch(const Dotquad *editor)
     : d(DotquadPrivate::get(editor))
 {

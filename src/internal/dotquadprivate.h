@@ -42,8 +42,9 @@ public:
     // batch is open. May delete the editor.
     void addressMayHaveChanged();
 
-    // Watches the fields once they exist.
+    // Watches the fields once they exist, and stops when the editor is being destroyed.
     void attach(DotquadPart *const (&fields)[4]);
+    void detach();
 
     // Told of every change of a field's text; returns the text assistive technology was last
     // told that field held, and remembers the new one.

@@ -130,6 +130,10 @@ public:
             if (recent.size() > 25)
                 recent.pop_front();
             settle();
+            refusals += rejections.size();
+            addressChanges += addressReports.size();
+            if (readOnly && personEvent)
+                ++readOnlyEvents;
             const QString problem = check(event);
             if (!problem.isEmpty()) {
                 std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
@@ -147,6 +151,9 @@ public:
     }
 
     qint64 warnings = 0;
+    qint64 refusals = 0;
+    qint64 addressChanges = 0;
+    qint64 readOnlyEvents = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -181,16 +188,41 @@ private:
         const bool rightToLeft = chance(500);
         QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         window = new HostWindow;
+        const int styleRoll = pick(4);
+        style = styleRoll < 2    ? Dotquad::DialogWarning
+                : styleRoll == 2 ? Dotquad::ToolTipWarning
+                                 : Dotquad::NoWarning;
+        window->editor->setWarningStyle(style);
+        readOnly = false;
         window->showAndFocus(pick(4));
         for (int f = 0; f < 4; ++f) {
             QLineEdit *field = window->fields.at(f);
             connect(field, &QLineEdit::textChanged, this, [this] { ++fieldChanges; });
             connect(field, &QLineEdit::textEdited, this, [this, f](const QString &text) {
                 const int value = threeDigitValue(text);
-                if (value > 255)
-                    expected.append({f, QStringLiteral("255"), warningText(value)});
+                if (value > 255) {
+                    rejectionsDue.append(QStringLiteral("%1 %2").arg(f).arg(text));
+                    // Only the dialog style opens a box; the others replace at once.
+                    if (style == Dotquad::DialogWarning)
+                        expected.append({f, QStringLiteral("255"), warningText(value)});
+                }
             });
         }
+        connect(window->editor, &Dotquad::octetRejected, this,
+                [this](int field, const QString &text, const QString &message) {
+                    rejections.append(QStringLiteral("%1 %2").arg(field).arg(text));
+                    if (message != warningText(threeDigitValue(text)) && reportProblem.isEmpty())
+                        reportProblem = QStringLiteral("octetRejected gave the message %1 for %2")
+                                                .arg(quoted(message), quoted(text));
+                    if (QApplication::activeModalWidget() && reportProblem.isEmpty())
+                        reportProblem = QStringLiteral("octetRejected came with a box open");
+                });
+        connect(window->editor, &Dotquad::addressChanged, this, [this](const QString &address) {
+            addressReports.append(address);
+            if (address != window->editor->address() && reportProblem.isEmpty())
+                reportProblem = QStringLiteral("addressChanged gave %1 while address() is %2")
+                                        .arg(quoted(address), quoted(window->editor->address()));
+        });
         connect(window->editor, &Dotquad::sigTextChanged, this, [this](const QString &text) {
             ++reports;
             if (text != dotted() && reportProblem.isEmpty())
@@ -240,12 +272,19 @@ private:
         separatorFrom = -1;
         pasteInto = -1;
         copyChecked = false;
+        personEvent = true;
+        addressReports.clear();
         if (!window || chance(1)) {
             build();
             fieldChanges = reports = 0;
+            addressBefore.clear();
+            textsBefore = textsOf(window->fields);
+            personEvent = false;
             return QStringLiteral("new editor, ") + built;
         }
         focusBefore = QApplication::focusWidget();
+        addressBefore = window->editor->address();
+        textsBefore = textsOf(window->fields);
         const int roll = pick(1000);
         if (roll < 420) {
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
@@ -401,7 +440,7 @@ private:
         if (!window) // deleted while the warning of a pasted octet was open
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
-        if (index >= 0 && (whole || index + octets.size() <= 4)) {
+        if (!readOnly && index >= 0 && (whole || index + octets.size() <= 4)) {
             pasteInto = whole ? 0 : index;
             pastedOctets = octets;
         }
@@ -411,7 +450,20 @@ private:
     QString hostStep()
     {
         hostCall = true;
+        personEvent = false;
         Dotquad *editor = window->editor;
+        // Read-only phases of some dozens of events.
+        if (chance(readOnly ? 150 : 40)) {
+            readOnly = !readOnly;
+            editor->setReadOnly(readOnly);
+            return readOnly ? QStringLiteral("host makes it read-only")
+                            : QStringLiteral("host makes it editable");
+        }
+        if (chance(30)) {
+            style = Dotquad::WarningStyle(pick(3));
+            editor->setWarningStyle(style);
+            return QStringLiteral("host picks warning style %1").arg(int(style));
+        }
         switch (pick(8)) {
         case 0:
         case 1:
@@ -449,6 +501,7 @@ private:
             return QStringLiteral("host gets");
         default:
             hostCall = false; // moves the focus on purpose
+            hostFocus = true;
             editor->setCurrentFocus();
             focused = true;
             return QStringLiteral("host focuses");
@@ -501,8 +554,20 @@ private:
         const bool wasHostCall = hostCall;
         const bool wasFocus = focused;
         focused = false;
+        const bool wasPerson = personEvent && !hostFocus;
+        hostFocus = false;
+        const QStringList refused = rejections;
+        rejections.clear();
+        const QStringList refusalsDue = rejectionsDue;
+        rejectionsDue.clear();
+        const QStringList addressed = addressReports;
+        addressReports.clear();
         if (!problem.isEmpty())
             return problem;
+        if (refused != refusalsDue)
+            return QStringLiteral("octetRejected for [%1]; refusals due: [%2]")
+                    .arg(refused.join(QLatin1String(" | ")),
+                         refusalsDue.join(QLatin1String(" | ")));
 
         QStringList wantedTexts;
         for (const Expected &e : wanted)
@@ -514,6 +579,30 @@ private:
             fieldChanges = reports = 0;
             return QString();
         }
+        // addressChanged: exactly on each change of address(), with the new value; once for a
+        // host call or a paste.
+        const QString addressNow = window->editor->address();
+        QString previous = addressBefore;
+        for (const QString &reported : addressed) {
+            if (reported == previous)
+                return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
+            previous = reported;
+        }
+        if (previous != addressNow)
+            return QStringLiteral("address() went from %1 to %2; addressChanged reported [%3]")
+                    .arg(quoted(addressBefore), quoted(addressNow),
+                         addressed.join(QLatin1String(" | ")));
+        if ((wasHostCall || pasteInto >= 0) && warned.isEmpty() && addressed.size() > 1)
+            return QStringLiteral("addressChanged %1 times for one call: [%2]")
+                    .arg(addressed.size())
+                    .arg(addressed.join(QLatin1String(" | ")));
+        if (readOnly != window->editor->isReadOnly())
+            return QStringLiteral("the editor's read-only state is lost");
+        if (!static_cast<QLineEdit *>(window->editor)->isReadOnly())
+            return QStringLiteral("the frame became editable");
+        if (readOnly && wasPerson && textsOf(window->fields) != textsBefore)
+            return QStringLiteral("a person changed a read-only field: %1 became %2")
+                    .arg(quoted(textsBefore.join(QLatin1Char('.'))), quoted(dotted()));
         if (fieldChanges != reports)
             return QStringLiteral("%1 field changes, %2 reports").arg(fieldChanges).arg(reports);
         fieldChanges = reports = 0;
@@ -624,6 +713,15 @@ private:
     int pasteInto = -1;
     QStringList pastedOctets;
     bool copyChecked = false;
+    Dotquad::WarningStyle style = Dotquad::DialogWarning;
+    bool readOnly = false;
+    bool personEvent = false;
+    bool hostFocus = false;
+    QStringList rejections;
+    QStringList rejectionsDue;
+    QStringList addressReports;
+    QString addressBefore;
+    QStringList textsBefore;
     QPointer<QWidget> focusBefore;
     QString getterResult;
 };
@@ -654,7 +752,9 @@ int main(int argc, char *argv[])
     Interaction interaction(seedValue);
     if (!interaction.run(count, seedValue))
         return 1;
-    std::printf("%lld events from seed %u, %lld warnings: all invariants held\n", count, seedValue,
-                interaction.warnings);
+    std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "
+                "changes, %lld events while read-only: all invariants held\n",
+                count, seedValue, interaction.warnings, interaction.refusals,
+                interaction.addressChanges, interaction.readOnlyEvents);
     return 0;
 }
