@@ -303,7 +303,7 @@ void DotquadPart::completeEntry(const QString &entry)
         if (!refuseEntry(entry, message, QStringLiteral("255")))
             return;
         // Without a box the person stays to type the octet again over the selected replacement.
-        if (firstField()->warning() != DialogWarning)
+        if (isReadOnly() || firstField()->warning() != DialogWarning)
             return;
     }
     if (nextLineEdit)
@@ -357,9 +357,9 @@ void DotquadPart::showWarningTip(const QString &message)
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-    if (tipOnRelease)
+    if (tipOnRelease) {
         pendingTip = message;
-    else {
+    } else {
         showTip(this, message);
         tipShown = true;
     }

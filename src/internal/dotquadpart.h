@@ -84,11 +84,12 @@ private:
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;
     QString pendingEntry;
-    // A tool tip due once the key that made the refused entry is released: Qt's tool tip
-    // hides on any key event, that release included.
+    // A tool tip due once the key that made the refused entry is released: on some platforms
+    // Qt's tool tip hides at any key event, that release included.
     QString pendingTip;
     // Set while an entry completed by a key is checked.
     bool tipOnRelease = false;
+    // This field's tool tip may still be up; the next key takes it away.
     bool tipShown = false;
     Warning warningStyle = DialogWarning;
 };
