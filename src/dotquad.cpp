@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -44,7 +45,7 @@ Dotquad::~Dotquad()
 
 void Dotquad::initDotquad()
 {
-    setReadOnly(true);
+    QLineEdit::setReadOnly(true);
     // An address reads left to right in every language: in a right-to-left application the
     // layout would otherwise put the first octet on the right. Set before the children exist,
     // so they inherit it rather than each being told of a change.
@@ -77,10 +78,8 @@ void Dotquad::initPartLineEdit()
     for (int i = 1; i < 4; ++i)
         partLineEdits[i]->setPrevLineEdit(partLineEdits[i - 1]);
 
-    for (DotquadPart *field : partLineEdits) {
+    for (DotquadPart *field : partLineEdits)
         connect(field, SIGNAL(textChanged(QString)), this, SLOT(slot_text_Changed(QString)));
-        connect(field, &DotquadPart::prefixPasted, this, &Dotquad::prefixPasted);
-    }
 }
 
 void Dotquad::initLayout()
@@ -110,7 +109,10 @@ void Dotquad::slot_text_Changed(const QString &text)
                 announceChange(this, texts, i, removed);
         }
     }
+    QPointer<DotquadPrivate> d = DotquadPrivate::of(partLineEdits[0]);
     Q_EMIT sigTextChanged(AddressRules::dotted(texts));
+    if (d)
+        d->addressMayHaveChanged();
 }
 
 QString Dotquad::getTextFromLineEdit()
@@ -126,12 +128,14 @@ void Dotquad::setTextToLineEdit(const QString &text)
     const QStringList octets = AddressRules::splitAddress(text, partLineEdits[0]->constraints());
     if (octets.isEmpty())
         return;
+    const DotquadPrivate::AddressBatch batch(this);
     for (int i = 0; i < 4; ++i)
         partLineEdits[i]->setText(octets.at(i));
 }
 
 void Dotquad::clearTextInLineEdit()
 {
+    const DotquadPrivate::AddressBatch batch(this);
     for (DotquadPart *field : partLineEdits)
         field->clear();
 }
@@ -155,6 +159,7 @@ QString Dotquad::address() const
 
 void Dotquad::setAddress(const QString &address)
 {
+    const DotquadPrivate::AddressBatch batch(this);
     if (address.isEmpty())
         clearTextInLineEdit();
     else
@@ -170,6 +175,8 @@ void Dotquad::setMode(Mode mode)
 {
     const AddressRules::Mode rule =
             mode == NetmaskMode ? AddressRules::Mode::Netmask : AddressRules::Mode::Address;
+    // The texts stay, but what they mean may not: addressChanged follows.
+    const DotquadPrivate::AddressBatch batch(this);
     for (DotquadPart *field : partLineEdits)
         field->setMode(rule);
 }
@@ -189,8 +196,10 @@ void Dotquad::setPrefixLength(int prefixLength)
 
 void Dotquad::setFieldRange(int field, int minimum, int maximum)
 {
-    if (field >= 0 && field < 4 && AddressRules::isValidRange(minimum, maximum))
+    if (field >= 0 && field < 4 && AddressRules::isValidRange(minimum, maximum)) {
+        const DotquadPrivate::AddressBatch batch(this);
         partLineEdits[field]->setRange({minimum, maximum});
+    }
 }
 
 int Dotquad::fieldMinimum(int field) const
@@ -211,4 +220,30 @@ quint32 Dotquad::toIPv4Address(bool *ok) const
 void Dotquad::setIPv4Address(quint32 address)
 {
     setTextToLineEdit(AddressRules::fromNumber(address));
+}
+
+static_assert(int(Dotquad::DialogWarning) == DotquadPart::DialogWarning
+                      && int(Dotquad::ToolTipWarning) == DotquadPart::ToolTipWarning
+                      && int(Dotquad::NoWarning) == DotquadPart::NoWarning,
+              "the fields take the editor's warning style as it is");
+
+Dotquad::WarningStyle Dotquad::warningStyle() const
+{
+    return WarningStyle(partLineEdits[0]->warning());
+}
+
+void Dotquad::setWarningStyle(WarningStyle style)
+{
+    partLineEdits[0]->setWarning(DotquadPart::Warning(style));
+}
+
+bool Dotquad::isReadOnly() const
+{
+    return partLineEdits[0]->isReadOnly();
+}
+
+void Dotquad::setReadOnly(bool readOnly)
+{
+    for (DotquadPart *field : partLineEdits)
+        field->setReadOnly(readOnly);
 }

@@ -34,11 +34,15 @@ class DOTQUAD_EXPORT Dotquad : public QLineEdit
     Q_OBJECT
     /**
      * The address in canonical dotted decimal, or an empty string while it is incomplete.
-     * Notified by sigTextChanged().
+     * Notified by addressChanged().
      */
-    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY sigTextChanged USER true)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged USER true)
     /** Whether the editor holds a host address or a netmask; AddressMode by default. */
     Q_PROPERTY(Mode mode READ mode WRITE setMode)
+    /** How a refused octet is told to the person; DialogWarning by default. */
+    Q_PROPERTY(WarningStyle warningStyle READ warningStyle WRITE setWarningStyle)
+    /** Whether the person can only read and copy the address; false by default. */
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     /** What the four octets stand for. */
@@ -47,6 +51,14 @@ public:
         NetmaskMode ///< A contiguous netmask: ones, then zeros, such as 255.255.255.0.
     };
     Q_ENUM(Mode)
+
+    /** How the fields tell the person that an octet was refused and replaced. */
+    enum WarningStyle {
+        DialogWarning, ///< A modal warning box, then the replacement.
+        ToolTipWarning, ///< The replacement at once, selected, and the warning as a tool tip.
+        NoWarning ///< The replacement only; the host tells the person, from octetRejected().
+    };
+    Q_ENUM(WarningStyle)
 
     /** Builds the editor with its four empty octet fields. */
     explicit Dotquad(QWidget *parent = nullptr);
@@ -142,6 +154,24 @@ public:
      * dotted form: ignored where the mode or a field's range refuses it.
      */
     void setIPv4Address(quint32 address);
+    /** @return how a refused octet is told to the person. */
+    WarningStyle warningStyle() const;
+
+    /** Sets how a refused octet is told to the person; octetRejected() comes in every style. */
+    void setWarningStyle(WarningStyle style);
+
+    /**
+     * @return whether the fields are read-only. Called through a QLineEdit pointer, the
+     * frame's own, which is always read-only, answers instead.
+     */
+    bool isReadOnly() const;
+
+    /**
+     * Makes the four fields read-only or editable: read-only, they take the focus, select and
+     * copy, but nothing the person does changes them; host calls still do. Called through a
+     * QLineEdit pointer, it reaches only the frame, which stays read-only.
+     */
+    void setReadOnly(bool readOnly);
 
 Q_SIGNALS:
     /** Emitted after every change of any field, with the dotted text of that moment. */
@@ -153,6 +183,21 @@ Q_SIGNALS:
      * @param prefixLength N, 0 to 32.
      */
     void prefixPasted(int prefixLength);
+
+    /**
+     * Emitted when a field's completion check refuses an entry, before any warning is shown;
+     * a slot may delete the editor.
+     * @param field the field, 0 to 3, left to right
+     * @param text the refused text as typed
+     * @param message the translated warning the box shows
+     */
+    void octetRejected(int field, const QString &text, const QString &message);
+
+    /**
+     * Emitted once whenever address() takes a new value, after all fields have settled: once
+     * per host call or paste that changes it, and as typing completes or changes it.
+     */
+    void addressChanged(const QString &address);
 
 private Q_SLOTS:
     void slot_text_Changed(const QString &text);

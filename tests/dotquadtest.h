@@ -171,13 +171,15 @@ private:
     QTimer timer;
 };
 
-// Drops the offscreen platform's note on every window it shows, which buries a long run's output.
+// Drops the offscreen platform's notes on every window it shows and every tool tip it raises,
+// which bury a long run's output.
 inline void silenceOffscreenNotes()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.contains(QLatin1String("propagateSizeHints")))
+                if (!message.contains(QLatin1String("propagateSizeHints"))
+                    && !message.contains(QLatin1String("does not support raise()")))
                     previous(type, context, message);
             });
 }

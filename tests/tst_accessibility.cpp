@@ -153,10 +153,15 @@ private Q_SLOTS:
     void fieldEditedByAssistiveTechnology_data();
     void fieldEditedByAssistiveTechnology();
 
+    void readOnlyFields_data();
+    void readOnlyFields();
+
     void typingIsAnnounced();
     void correctionIsAnnounced();
     void netmaskNamesAndCorrection();
     void hostCallsAreAnnounced();
+    void refusalIsAlerted_data();
+    void refusalIsAlerted();
 };
 
 void tst_Accessibility::initTestCase()
@@ -559,6 +564,85 @@ void tst_Accessibility::hostCallsAreAnnounced()
     seenEvents.clear();
     w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
     QVERIFY(eventsOf(w.editor, QAccessible::ValueChanged).isEmpty());
+}
+
+void tst_Accessibility::readOnlyFields_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("insert a digit") << "insert";
+    QTest::newRow("delete a digit") << "delete";
+    QTest::newRow("replace the text") << "replace";
+    QTest::newRow("set the value") << "value";
+}
+
+// Read-only fields say so and refuse every edit; names and values stay as they were.
+void tst_Accessibility::readOnlyFields()
+{
+    QFETCH(QString, operation);
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    QVERIFY(w.showAndFocus(1));
+    const QStringList names = namesOf(w.fields);
+    w.editor->setReadOnly(true);
+    QCOMPARE(namesOf(w.fields), names);
+    QCOMPARE(valueOf(w.editor), QStringLiteral("192.168.1.20"));
+
+    QLineEdit *field = w.fields.at(1);
+    QAccessibleInterface *iface = accessibleOf(field);
+    QVERIFY(iface);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->state().selectableText);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("168"));
+    QAccessibleEditableTextInterface *edit = iface->editableTextInterface();
+    QVERIFY(edit);
+    if (operation == QLatin1String("insert"))
+        edit->insertText(1, QStringLiteral("1"));
+    else if (operation == QLatin1String("delete"))
+        edit->deleteText(0, 1);
+    else if (operation == QLatin1String("replace"))
+        edit->replaceText(0, 3, QStringLiteral("10"));
+    else
+        iface->setText(QAccessible::Value, QStringLiteral("7"));
+    QCOMPARE(field->text(), QStringLiteral("168"));
+    // The selection is still the reader's to move.
+    iface->textInterface()->setSelection(0, 1, 3);
+    QCOMPARE(field->selectedText(), QStringLiteral("68"));
+
+    w.editor->setReadOnly(false);
+    QVERIFY(iface->state().editable);
+    QVERIFY(!iface->state().readOnly);
+}
+
+void tst_Accessibility::refusalIsAlerted_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("fieldAlert");
+    QTest::newRow("dialog: the box is the alert") << int(Dotquad::DialogWarning) << false;
+    QTest::newRow("tool tip: an alert for the field") << int(Dotquad::ToolTipWarning) << true;
+    QTest::newRow("none: the host's to tell") << int(Dotquad::NoWarning) << false;
+}
+
+void tst_Accessibility::refusalIsAlerted()
+{
+    REQUIRE_BRIDGE();
+    QFETCH(int, style);
+    QFETCH(bool, fieldAlert);
+    HostWindow w;
+    w.editor->setWarningStyle(Dotquad::WarningStyle(style));
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(2));
+    seenEvents.clear();
+    typeKeys(QStringLiteral("256"));
+    QTRY_COMPARE(w.fields.at(2)->text(), QStringLiteral("255"));
+
+    QCOMPARE(eventsOf(w.fields.at(2), QAccessible::Alert).size(), fieldAlert ? 1 : 0);
+    for (QLineEdit *field : qAsConst(w.fields)) {
+        if (field != w.fields.at(2))
+            QVERIFY(eventsOf(field, QAccessible::Alert).isEmpty());
+    }
+    QVERIFY(eventsOf(w.editor, QAccessible::Alert).isEmpty());
 }
 
 QTEST_MAIN(tst_Accessibility)

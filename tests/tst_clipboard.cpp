@@ -5,6 +5,7 @@
 // with and without a selection, and the context menu's "Copy Address".
 
 #include "dotquadtest.h"
+#include "pasting.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,87 +15,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-enum Way { CtrlV, ShiftInsert, MenuPaste, MiddleButton, Drop };
-
-const struct
-{
-    Way way;
-    const char *name;
-} ways[] = {{CtrlV, "Ctrl+V"},
-            {ShiftInsert, "Shift+Insert"},
-            {MenuPaste, "menu Paste"},
-            {MiddleButton, "middle button"},
-            {Drop, "drop"}};
-
-QMenu *openContextMenu(QWidget *field)
-{
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
-                            field->mapToGlobal(field->rect().center()));
-    QApplication::sendEvent(field, &event);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
-QAction *actionNamed(QMenu *menu, const QString &prefix)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text().startsWith(prefix))
-            return action;
-    }
-    return nullptr;
-}
-
-void clickAction(QMenu *menu, QAction *action)
-{
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-}
-
-// Hands `text` to `field` the way `way` does, as a person would.
-bool pasteText(Way way, QLineEdit *field, const QString &text)
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    switch (way) {
-    case CtrlV:
-        clipboard->setText(text);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        return true;
-    case ShiftInsert:
-        clipboard->setText(text);
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        return true;
-    case MenuPaste: {
-        clipboard->setText(text);
-        QMenu *menu = openContextMenu(field);
-        if (!menu || !QTest::qWaitForWindowExposed(menu))
-            return false;
-        QAction *paste = actionNamed(menu, QStringLiteral("&Paste"));
-        if (!paste || !paste->isEnabled())
-            return false;
-        clickAction(menu, paste);
-        QTest::qWait(10); // the paste runs once the menu is done
-        return true;
-    }
-    case MiddleButton:
-        clipboard->setText(text, QClipboard::Selection);
-        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, field->rect().center());
-        return true;
-    case Drop: {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at = field->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &drop);
-        return drop.isAccepted() || text.isEmpty();
-    }
-    }
-    return false;
-}
 
 QStringList reports(const QSignalSpy &spy)
 {

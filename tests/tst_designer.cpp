@@ -20,6 +20,7 @@ private Q_SLOTS:
     void uiLoaderLoadsForm();
     void uiLoaderSetsStoredAddress();
     void uiLoaderSetsMode();
+    void uiLoaderSetsReadOnlyAndWarningStyle();
 };
 
 void tst_Designer::pluginDescribesTheWidget()
@@ -113,6 +114,24 @@ void tst_Designer::uiLoaderSetsMode()
     QCOMPARE(address->mode(), Dotquad::AddressMode);
     netmask->setTextToLineEdit(QStringLiteral("255.0.255.0"));
     QCOMPARE(netmask->address(), QStringLiteral("255.255.255.0"));
+}
+
+// The loader sets properties by name: Dotquad's readOnly, not the frame's QLineEdit one.
+void tst_Designer::uiLoaderSetsReadOnlyAndWarningStyle()
+{
+    QScopedPointer<QWidget> form(loadForm(DOTQUAD_STATUS_FORM_FILE));
+    QVERIFY(form);
+    auto *device = form->findChild<Dotquad *>(QStringLiteral("device"));
+    auto *gateway = form->findChild<Dotquad *>(QStringLiteral("gateway"));
+    QVERIFY(device && gateway);
+    QVERIFY(device->isReadOnly());
+    for (const QLineEdit *field : fieldsOf(device))
+        QVERIFY(field->isReadOnly());
+    QVERIFY(static_cast<QLineEdit *>(device)->isReadOnly());
+    QCOMPARE(device->address(), QStringLiteral("192.168.1.20"));
+    QVERIFY(!gateway->isReadOnly());
+    QCOMPARE(gateway->warningStyle(), Dotquad::ToolTipWarning);
+    QCOMPARE(device->warningStyle(), Dotquad::DialogWarning);
 }
 
 QTEST_MAIN(tst_Designer)

@@ -47,7 +47,9 @@ void tst_Dotquad::cleanup()
 void tst_Dotquad::assembly()
 {
     Dotquad editor;
-    QVERIFY(editor.isReadOnly());
+    // The frame is a read-only line edit; the fields are editable until the host says otherwise.
+    QVERIFY(static_cast<QLineEdit &>(editor).isReadOnly());
+    QVERIFY(!editor.isReadOnly());
     QVERIFY(editor.text().isEmpty());
     QCOMPARE(editor.styleSheet(),
              QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
@@ -79,31 +81,43 @@ void tst_Dotquad::metaObject()
     const QMetaObject *meta = &Dotquad::staticMetaObject;
     QCOMPARE(meta->className(), "Dotquad");
     QCOMPARE(meta->superClass(), &QLineEdit::staticMetaObject);
-    // moc puts every signal before the slots: sigTextChanged keeps index 0, 1.2's signal follows.
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 3);
-    const QMetaMethod signal = meta->method(meta->methodOffset());
-    QCOMPARE(signal.methodSignature(), QByteArray("sigTextChanged(QString)"));
-    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
-    const QMetaMethod prefixPasted = meta->method(meta->methodOffset() + 1);
-    QCOMPARE(prefixPasted.methodSignature(), QByteArray("prefixPasted(int)"));
-    QCOMPARE(prefixPasted.methodType(), QMetaMethod::Signal);
-    const QMetaMethod slot = meta->method(meta->methodOffset() + 2);
+    // moc lists every signal before the slots: sigTextChanged keeps index 0, the signals of
+    // 1.2 follow it, and the private slot moves behind them.
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 5);
+    const QByteArray names[] = {"sigTextChanged(QString)", "prefixPasted(int)",
+                                "octetRejected(int,QString,QString)", "addressChanged(QString)"};
+    for (int i = 0; i < 4; ++i) {
+        const QMetaMethod signal = meta->method(meta->methodOffset() + i);
+        QCOMPARE(signal.methodSignature(), names[i]);
+        QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+        QCOMPARE(signal.access(), QMetaMethod::Public);
+    }
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 4);
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
-    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 2);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 4);
     const QMetaProperty address = meta->property(meta->propertyOffset());
     QCOMPARE(address.name(), "address");
     QCOMPARE(address.typeName(), "QString");
     QVERIFY(address.isUser() && address.isReadable() && address.isWritable());
     QVERIFY(address.isDesignable() && address.isStored());
-    QCOMPARE(address.notifySignal().methodSignature(), signal.methodSignature());
+    QCOMPARE(address.notifySignal().methodSignature(), QByteArray("addressChanged(QString)"));
     QCOMPARE(meta->userProperty().name(), "address");
     const QMetaProperty mode = meta->property(meta->propertyOffset() + 1);
     QCOMPARE(mode.name(), "mode");
     QVERIFY(mode.isEnumType() && mode.isReadable() && mode.isWritable());
     QVERIFY(mode.isDesignable() && mode.isStored() && !mode.isUser());
-    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 1);
+    const QMetaProperty style = meta->property(meta->propertyOffset() + 2);
+    QCOMPARE(style.name(), "warningStyle");
+    QVERIFY(style.isEnumType() && style.isDesignable() && style.isStored() && style.isWritable());
+    const QMetaProperty readOnly = meta->property(meta->propertyOffset() + 3);
+    QCOMPARE(readOnly.name(), "readOnly");
+    QCOMPARE(readOnly.typeName(), "bool");
+    QVERIFY(readOnly.isDesignable() && readOnly.isStored() && readOnly.isWritable());
+    // Found before QLineEdit's, so setProperty() and forms reach the fields.
+    QCOMPARE(meta->indexOfProperty("readOnly"), meta->propertyOffset() + 3);
+    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 2);
     const QMetaEnum modes = meta->enumerator(meta->enumeratorOffset());
     QCOMPARE(modes.name(), "Mode");
     QCOMPARE(modes.keyCount(), 2);
@@ -111,6 +125,12 @@ void tst_Dotquad::metaObject()
     QCOMPARE(modes.value(0), int(Dotquad::AddressMode));
     QCOMPARE(modes.key(1), "NetmaskMode");
     QCOMPARE(modes.value(1), int(Dotquad::NetmaskMode));
+    const QMetaEnum styles = meta->enumerator(meta->enumeratorOffset() + 1);
+    QCOMPARE(styles.name(), "WarningStyle");
+    QCOMPARE(styles.keyCount(), 3);
+    QCOMPARE(styles.key(0), "DialogWarning");
+    QCOMPARE(styles.key(1), "ToolTipWarning");
+    QCOMPARE(styles.key(2), "NoWarning");
     QCOMPARE(meta->classInfoCount(), meta->classInfoOffset());
     QCOMPARE(meta->constructorCount(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "dotquadtest.h"
 #include "ui_addressform.h"
+#include "ui_statusform.h"
 #include "ui_storedaddressform.h"
 #include "ui_networkform.h"
 
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void typeIntoForm();
     void formStoresAddress();
     void formSetsMode();
+    void formStoresReadOnlyAndWarningStyle();
 };
 
 void tst_Form::typeIntoForm()
@@ -55,6 +57,28 @@ void tst_Form::formSetsMode()
     QCOMPARE(ui.address->mode(), Dotquad::AddressMode);
     ui.netmask->setAddress(QStringLiteral("1.2.3.4"));
     QCOMPARE(ui.netmask->address(), QStringLiteral("255.255.255.0"));
+}
+
+// uic calls Dotquad's own setReadOnly(), which reaches the fields, and setWarningStyle().
+void tst_Form::formStoresReadOnlyAndWarningStyle()
+{
+    QWidget form;
+    Ui::StatusForm ui;
+    ui.setupUi(&form);
+    QVERIFY(ui.device->isReadOnly());
+    for (const QLineEdit *field : fieldsOf(ui.device))
+        QVERIFY(field->isReadOnly());
+    QCOMPARE(ui.device->address(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(ui.device->warningStyle(), Dotquad::DialogWarning);
+    QVERIFY(!ui.gateway->isReadOnly());
+    QCOMPARE(ui.gateway->warningStyle(), Dotquad::ToolTipWarning);
+
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ui.device->setCurrentFocus();
+    typeKeys(QStringLiteral("10"));
+    QCOMPARE(ui.device->address(), QStringLiteral("192.168.1.20"));
 }
 
 QTEST_MAIN(tst_Form)

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void delegateKeepsIncompleteAddress();
     void delegateSizeHintFitsTheEditor();
     void qtDelegateWithTheEditor();
+    void delegateWarningStyle_data();
+    void delegateWarningStyle();
 };
 
 void tst_ItemViews::cleanup()
@@ -336,6 +338,51 @@ void tst_ItemViews::qtDelegateWithTheEditor()
     QTRY_VERIFY(!w.openEditor());
     QCOMPARE(w.view->currentIndex(), w.model->index(2, 0));
     QCOMPARE(w.cell(1), QString());
+}
+
+namespace {
+
+// The README's subclass: a table's editors warn with a tool tip.
+class TableAddressDelegate : public DotquadDelegate
+{
+public:
+    using DotquadDelegate::DotquadDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        auto *editor = static_cast<Dotquad *>(DotquadDelegate::createEditor(parent, option, index));
+        editor->setWarningStyle(Dotquad::ToolTipWarning);
+        return editor;
+    }
+};
+
+} // namespace
+
+void tst_ItemViews::delegateWarningStyle_data()
+{
+    QTest::addColumn<bool>("subclass");
+    QTest::newRow("DotquadDelegate: the box, as in 1.1") << false;
+    QTest::newRow("a subclass picking the tool tip") << true;
+}
+
+// A refusal in a cell: with the tool tip the editor keeps the focus, and the cell commits 255.
+void tst_ItemViews::delegateWarningStyle()
+{
+    QFETCH(bool, subclass);
+    TableWindow w(subclass ? new TableAddressDelegate : new DotquadDelegate);
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndActivate());
+    Dotquad *editor = w.edit(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->warningStyle(), subclass ? Dotquad::ToolTipWarning : Dotquad::DialogWarning);
+    typeKeys(QStringLiteral("256"));
+    QTRY_COMPARE(fieldsOf(editor).at(0)->text(), QStringLiteral("255"));
+    QCOMPARE(closer.seen.size(), subclass ? 0 : 1);
+    QTRY_VERIFY(editor->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), fieldsOf(editor).at(subclass ? 0 : 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(w.cell(0), QStringLiteral("255.0.0.1"));
 }
 
 QTEST_MAIN(tst_ItemViews)

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void deleteBeforeDeferredEntry();
     void hostCallWhileWarningOpen_data();
     void hostCallWhileWarningOpen();
+    void deleteFromRejectedSignal_data();
+    void deleteFromRejectedSignal();
 };
 
 void tst_Lifetime::cleanup()
@@ -173,6 +175,73 @@ void tst_Lifetime::hostCallWhileWarningOpen()
     QCOMPARE(closer.seen.size(), 1);
     QCOMPARE(w.editor->getTextFromLineEdit(), getAfter);
     QCOMPARE(spy.last().at(0).toString(), lastReported);
+}
+
+void tst_Lifetime::deleteFromRejectedSignal_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("window"); // delete the window rather than the editor
+    QTest::addColumn<bool>("later"); // deleteLater rather than delete
+    QTest::addColumn<bool>("inputMethod"); // the entry from an input method rather than keys
+    const struct
+    {
+        Dotquad::WarningStyle style;
+        const char *name;
+    } styles[] = {{Dotquad::DialogWarning, "dialog"},
+                  {Dotquad::ToolTipWarning, "tool tip"},
+                  {Dotquad::NoWarning, "none"}};
+    for (const auto &style : styles) {
+        for (const bool window : {false, true}) {
+            for (const bool later : {false, true}) {
+                for (const bool inputMethod : {false, true}) {
+                    QTest::addRow("%s: %s %s, %s", style.name, window ? "window" : "editor",
+                                  later ? "deleted later" : "deleted",
+                                  inputMethod ? "input method" : "keys")
+                            << int(style.style) << window << later << inputMethod;
+                }
+            }
+        }
+    }
+}
+
+// A slot of octetRejected may delete the editor or its window before any warning shows.
+void tst_Lifetime::deleteFromRejectedSignal()
+{
+    QFETCH(int, style);
+    QFETCH(bool, window);
+    QFETCH(bool, later);
+    QFETCH(bool, inputMethod);
+
+    auto *w = new HostWindow;
+    QPointer<HostWindow> host = w;
+    QPointer<Dotquad> editor = w->editor;
+    w->editor->setWarningStyle(Dotquad::WarningStyle(style));
+    WarningCloser closer(w);
+    QObject *victim = window ? static_cast<QObject *>(w) : w->editor;
+    int rejections = 0;
+    connect(w->editor, &Dotquad::octetRejected, w->editor, [&rejections, victim, later] {
+        ++rejections;
+        if (later)
+            victim->deleteLater();
+        else
+            delete victim;
+    });
+    QVERIFY(w->showAndFocus(0));
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("256"));
+        QApplication::sendEvent(w->fields.at(0), &commit);
+    } else {
+        typeKeys(QStringLiteral("256"));
+    }
+
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(rejections, 1);
+    // A deferred deletion lets the warning run to its end; a direct one leaves no warning.
+    QCOMPARE(closer.seen.size(), style == Dotquad::DialogWarning && later ? 1 : 0);
+    QTest::qWait(20);
+    if (host)
+        delete host.data();
 }
 
 QTEST_MAIN(tst_Lifetime)

@@ -6,6 +6,8 @@
 #include <dotquad.h>
 #include <dotquaddelegate.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,6 +23,8 @@ DemoWindow::DemoWindow(QWidget *parent)
     , address(new Dotquad(this))
     , lastChange(new QLabel(this))
     , lastGet(new QLabel(this))
+    , lastAddress(new QLabel(this))
+    , lastRefusal(new QLabel(this))
     , input(new QLineEdit(QStringLiteral("192.168.1.20"), this))
     , hosts(hostTable())
 {
@@ -32,7 +36,17 @@ DemoWindow::DemoWindow(QWidget *parent)
     auto *focus = new QPushButton(tr("Focus"), this);
     auto *restyle = new QPushButton(tr("Restyle"), this);
 
+    auto *readOnly = new QCheckBox(tr("Read only"), this);
+
     connect(address, &Dotquad::sigTextChanged, lastChange, &QLabel::setText);
+    connect(address, &Dotquad::addressChanged, lastAddress, &QLabel::setText);
+    // What a host does with NoWarning: the message where the person looks anyway.
+    connect(address, &Dotquad::octetRejected, lastRefusal,
+            [this](int field, const QString &text, const QString &message) {
+                //: %1 is the octet's place, 1 to 4; %2 what was typed; %3 the warning
+                lastRefusal->setText(tr("octet %1, %2: %3").arg(field + 1).arg(text, message));
+            });
+    connect(readOnly, &QCheckBox::toggled, address, &Dotquad::setReadOnly);
     connect(get, &QPushButton::clicked, this,
             [this] { lastGet->setText(address->getTextFromLineEdit()); });
     connect(set, &QPushButton::clicked, this,
@@ -51,6 +65,10 @@ DemoWindow::DemoWindow(QWidget *parent)
     auto *form = new QFormLayout(this);
     form->addRow(tr("Address:"), address);
     form->addRow(tr("Last change:"), lastChange);
+    form->addRow(tr("Address changed to:"), lastAddress);
+    form->addRow(tr("Refused:"), lastRefusal);
+    form->addRow(tr("Warnings:"), warningChoice());
+    form->addRow(QString(), readOnly);
     form->addRow(tr("Get returned:"), lastGet);
     form->addRow(tr("Set from:"), input);
     form->addRow(buttons);
@@ -76,6 +94,20 @@ QGroupBox *DemoWindow::networkForm()
     form->addRow(tr("Netmask:"), netmask);
     form->addRow(tr("Gateway:"), gateway);
     return box;
+}
+
+// The editor's warning styles, the one in use chosen.
+QComboBox *DemoWindow::warningChoice()
+{
+    auto *choice = new QComboBox(this);
+    choice->addItem(tr("Dialog box"), Dotquad::DialogWarning);
+    choice->addItem(tr("Tool tip"), Dotquad::ToolTipWarning);
+    choice->addItem(tr("None (the label above)"), Dotquad::NoWarning);
+    choice->setCurrentIndex(choice->findData(address->warningStyle()));
+    connect(choice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, choice] {
+        address->setWarningStyle(Dotquad::WarningStyle(choice->currentData().toInt()));
+    });
+    return choice;
 }
 
 // A small table of hosts whose addresses are edited in place, with a double-click or F2.

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class Dotquad;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QGroupBox;
 class QLineEdit;
@@ -27,10 +29,13 @@ public:
 private:
     QTableView *hostTable();
     QGroupBox *networkForm();
+    QComboBox *warningChoice();
 
     Dotquad *address;
     QLabel *lastChange;
     QLabel *lastGet;
+    QLabel *lastAddress;
+    QLabel *lastRefusal;
     QLineEdit *input;
     QTableView *hosts;
 };

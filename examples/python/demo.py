@@ -26,7 +26,20 @@ app = QtWidgets.QApplication(sys.argv)
 window = QtWidgets.QWidget(windowTitle="Dotquad demo")
 address, last_change, last_get = Dotquad(), QtWidgets.QLabel(), QtWidgets.QLabel()
 source = QtWidgets.QLineEdit("192.168.1.20")
+last_address, last_refusal = QtWidgets.QLabel(), QtWidgets.QLabel()
 address.sigTextChanged.connect(last_change.setText)
+address.addressChanged.connect(last_address.setText)
+# What a host does with NoWarning: the message where the person looks anyway.
+address.octetRejected.connect(
+    lambda field, text, message: last_refusal.setText(f"octet {field + 1}, {text}: {message}"))
+warnings = QtWidgets.QComboBox()
+for name, style in [("Dialog box", Dotquad.WarningStyle.DialogWarning),
+                    ("Tool tip", Dotquad.WarningStyle.ToolTipWarning),
+                    ("None (the label above)", Dotquad.WarningStyle.NoWarning)]:
+    warnings.addItem(name, style)
+warnings.currentIndexChanged.connect(
+    lambda index: address.setWarningStyle(Dotquad.WarningStyle(warnings.itemData(index))))
+read_only = QtWidgets.QCheckBox("Read only", toggled=address.setReadOnly)
 buttons = QtWidgets.QHBoxLayout()
 for name, slot in [
         ("Get", lambda: last_get.setText(address.getTextFromLineEdit())),
@@ -38,6 +51,8 @@ for name, slot in [
     buttons.addWidget(QtWidgets.QPushButton(name, clicked=slot))
 form = QtWidgets.QFormLayout(window)
 for label, widget in [("Address:", address), ("Last change:", last_change),
+                      ("Address changed to:", last_address), ("Refused:", last_refusal),
+                      ("Warnings:", warnings), ("", read_only),
                       ("Get returned:", last_get), ("Set from:", source)]:
     form.addRow(label, widget)
 form.addRow(buttons)

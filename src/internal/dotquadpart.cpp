@@ -5,12 +5,14 @@
 #include "addressrules.h"
 #include "octetvalidator.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -30,6 +32,13 @@ bool isSeparatorText(const QString &text)
     default:
         return false;
     }
+}
+
+// Shows a refusal's message under `field`, long enough to read it; the next key hides it sooner.
+void showTip(QWidget *field, const QString &message)
+{
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
+                       6000);
 }
 
 bool isSeparatorKey(const QKeyEvent *event)
@@ -67,6 +76,24 @@ void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
 void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
 {
     nextLineEdit = lineEdit;
+}
+
+void DotquadPart::setWarning(Warning warning)
+{
+    warningStyle = warning;
+}
+
+DotquadPart::Warning DotquadPart::warning() const
+{
+    return warningStyle;
+}
+
+int DotquadPart::index() const
+{
+    int index = 0;
+    for (const DotquadPart *field = prevLineEdit; field; field = field->prevLineEdit)
+        ++index;
+    return index;
 }
 
 const DotquadPart *DotquadPart::firstField() const
@@ -166,7 +193,8 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
 void DotquadPart::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (checks && !text().isEmpty() && event->reason() != Qt::ActiveWindowFocusReason
+    if (checks && !isReadOnly() && !text().isEmpty()
+        && event->reason() != Qt::ActiveWindowFocusReason
         && event->reason() != Qt::PopupFocusReason) {
         const QString entry = text();
         QTimer::singleShot(0, this, [this, entry] { checkLeftEntry(entry); });
@@ -178,6 +206,12 @@ void DotquadPart::focusOutEvent(QFocusEvent *event)
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
 {
+    pendingTip.clear();
+    // Qt's tool tip outlasts key presses on most platforms; a warning is done with at the next.
+    if (tipShown) {
+        tipShown = false;
+        QToolTip::hideText();
+    }
     if (pasteOrCopyKey(event))
         return;
     handleKey(event);
@@ -187,8 +221,23 @@ void DotquadPart::keyPressEvent(QKeyEvent *event)
         pendingEntry.clear();
         // May delete this field (the host can do anything while the warning is open):
         // nothing may touch it afterwards.
+        QPointer<DotquadPart> alive(this);
+        tipOnRelease = true;
         completeEntry(entry);
+        if (alive)
+            tipOnRelease = false;
     }
+}
+
+void DotquadPart::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    if (pendingTip.isNull() || event->isAutoRepeat())
+        return;
+    const QString message = pendingTip;
+    pendingTip.clear();
+    showTip(this, message);
+    tipShown = true;
 }
 
 // Moves to a neighbour where the key says so, then lets QLineEdit handle the key.
@@ -256,6 +305,11 @@ void DotquadPart::repairCursor()
 
 void DotquadPart::inputMethodEvent(QInputMethodEvent *event)
 {
+    // Qt 6's line edit takes an input method's commit even when read-only (Qt 5's ignores it).
+    if (isReadOnly() && !isSeparatorText(event->commitString())) {
+        event->ignore();
+        return;
+    }
     if (!isSeparatorText(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -288,23 +342,25 @@ void DotquadPart::completeEntry(const QString &entry)
 {
     if (text() != entry)
         return; // edited again before this entry's turn came
-    if (checkEntry(entry) && nextLineEdit)
+    const AddressRules::Refusal refusal = AddressRules::checkEntry(entry, mode(), range());
+    if (refusal.kind != AddressRules::Refusal::None) {
+        if (!refuseEntry(entry, refusalMessage(refusal), refusal.replacement))
+            return;
+        // Without a box the person stays to type the octet again over the selected replacement.
+        if (isReadOnly() || firstField()->warning() != DialogWarning)
+            return;
+    }
+    if (nextLineEdit)
         moveToNext();
 }
 
 void DotquadPart::checkLeftEntry(const QString &entry)
 {
-    if (text() == entry)
-        checkEntry(entry);
-}
-
-// False when the field was deleted while its warning was open.
-bool DotquadPart::checkEntry(const QString &entry)
-{
+    if (text() != entry)
+        return;
     const AddressRules::Refusal refusal = AddressRules::checkEntry(entry, mode(), range());
-    if (refusal.kind == AddressRules::Refusal::None)
-        return true;
-    return refuseEntry(entry, refusalMessage(refusal), refusal.replacement);
+    if (refusal.kind != AddressRules::Refusal::None)
+        refuseEntry(entry, refusalMessage(refusal), refusal.replacement);
 }
 
 QString DotquadPart::refusalMessage(const AddressRules::Refusal &refusal) const
@@ -326,25 +382,60 @@ QString DotquadPart::refusalMessage(const AddressRules::Refusal &refusal) const
             .arg(refusal.refused, QString::number(own.minimum), QString::number(own.maximum));
 }
 
-// Shows the warning, then puts `replacement` in place of the refused entry; false when the
-// field was deleted while the warning was open.
+// Every refusal of a completion check comes here: the editor learns of it first, then the
+// warning style says what the person sees, then `replacement` takes the refused entry's place.
+// False when the field was deleted on the way.
 bool DotquadPart::refuseEntry(const QString &entry, const QString &message,
                               const QString &replacement)
+{
+    QPointer<DotquadPart> alive(this);
+    Q_EMIT firstField()->entryRefused(index(), entry, message);
+    if (!alive)
+        return false;
+    // Read after the signal, whose slot may change it. A read-only field warns of nothing: an
+    // entry made just before it became read-only is only corrected.
+    const Warning style = isReadOnly() ? NoWarning : firstField()->warning();
+    if (style == DialogWarning) {
+        showWarningBox(message);
+        if (!alive)
+            return false;
+    }
+    // The host may have set or cleared the address meanwhile; keep its text.
+    if (text() == entry) {
+        setText(replacement);
+        if (!alive)
+            return false;
+    }
+    if (style != DialogWarning)
+        selectAll();
+    if (style == ToolTipWarning)
+        showWarningTip(message);
+    return true;
+}
+
+void DotquadPart::showWarningBox(const QString &message)
 {
     // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
     // is open, this field deletes the box as its child, which a box on the stack cannot survive.
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"), message, QMessageBox::Ok, this);
     box->setDefaultButton(QMessageBox::Ok);
-    QPointer<DotquadPart> alive(this);
     QPointer<QMessageBox> guard(box);
     box->exec();
     delete guard.data();
-    if (!alive)
-        return false;
-    // The host may have set or cleared the address while the box was open; keep its text.
-    if (text() == entry)
-        setText(replacement);
-    return true;
+}
+
+void DotquadPart::showWarningTip(const QString &message)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    if (tipOnRelease) {
+        pendingTip = message;
+    } else {
+        showTip(this, message);
+        tipShown = true;
+    }
 }
 
 bool DotquadPart::canAdvance() const

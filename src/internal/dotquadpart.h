@@ -29,13 +29,21 @@ protected:
 
 // One octet of the address. Internal: the editor creates four and links each to its
 // neighbours. A field knows its neighbours and the address rules, never the editor: it tells
-// its watcher of its focus changes.
+// its watcher of its focus changes, and the first field speaks for all four: its signals carry
+// what any of them has to tell, so the editor connects to one field only.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    // How a refused entry is told to the person; the editor's WarningStyle, value for value.
+    enum Warning : unsigned char { DialogWarning, ToolTipWarning, NoWarning };
+
     explicit DotquadPart(QWidget *parent = nullptr);
+
+    // Set on the first field; every field asks it.
+    void setWarning(Warning warning);
+    Warning warning() const;
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
@@ -58,10 +66,16 @@ public:
 Q_SIGNALS:
     // A pasted "a.b.c.d/N" filled the fields; N is its prefix length.
     void prefixPasted(int prefixLength);
+    // Emitted before any warning; a slot may delete the editor.
+    void entryRefused(int field, const QString &text, const QString &message);
+    // Around a paste, which sets several fields: the address settles only at the end.
+    void pasteStarted();
+    void pasteFinished();
 
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -79,10 +93,12 @@ private:
     void moveToNext();
     bool canAdvance() const;
     void completeEntry(const QString &entry);
-    bool checkEntry(const QString &entry);
     void checkLeftEntry(const QString &entry);
     QString refusalMessage(const AddressRules::Refusal &refusal) const;
     bool refuseEntry(const QString &entry, const QString &message, const QString &replacement);
+    void showWarningBox(const QString &message);
+    void showWarningTip(const QString &message);
+    int index() const;
     const DotquadPart *firstField() const;
     DotquadPart *firstField();
     void undoOrRedo(bool redo);
@@ -116,6 +132,14 @@ private:
         AddressRules::Range range;
     };
     std::unique_ptr<Checks> checks;
+    // A tool tip due once the key that made the refused entry is released: on some platforms
+    // Qt's tool tip hides at any key event, that release included.
+    QString pendingTip;
+    // Set while an entry completed by a key is checked.
+    bool tipOnRelease = false;
+    // This field's tool tip may still be up; the next key takes it away.
+    bool tipShown = false;
+    Warning warningStyle = DialogWarning;
 };
 
 #endif // DOTQUADPART_H

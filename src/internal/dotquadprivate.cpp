@@ -16,6 +16,7 @@ DotquadPrivate::DotquadPrivate(Dotquad *editor)
     // Return finishes the editor through QLineEdit's own handling of the key, which reaches the
     // frame; a later focus loss without a change then finishes nothing.
     connect(editor, &QLineEdit::editingFinished, this, [this] { changedSinceFinished = false; });
+    editor->installEventFilter(this);
 }
 
 DotquadPrivate::~DotquadPrivate()
@@ -38,12 +39,68 @@ void DotquadPrivate::attach(DotquadPart *const (&all)[4])
         fields[i] = all[i];
         fields[i]->setFocusWatcher(this);
     }
+    // The first field speaks for all four.
+    DotquadPart *first = fields[0];
+    connect(first, &DotquadPart::entryRefused, editor, &Dotquad::octetRejected);
+    connect(first, &DotquadPart::prefixPasted, editor, &Dotquad::prefixPasted);
+    connect(first, &DotquadPart::pasteStarted, this, [this] { ++openBatches; });
+    connect(first, &DotquadPart::pasteFinished, this, [this] {
+        --openBatches;
+        addressMayHaveChanged();
+    });
+}
+
+DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
+{
+    // The first child but QLineEdit's own, unless a host reparented children of the editor's.
+    for (QObject *child : editor->children()) {
+        if (auto *d = dynamic_cast<DotquadPrivate *>(child))
+            return d;
+    }
+    return nullptr;
+}
+
+DotquadPrivate::AddressBatch::AddressBatch(const Dotquad *editor)
+    : d(DotquadPrivate::get(editor))
+{
+    ++d->openBatches;
+}
+
+DotquadPrivate::AddressBatch::~AddressBatch()
+{
+    // The host may delete the editor on any of the batch's changes.
+    if (!d)
+        return;
+    --d->openBatches;
+    d->addressMayHaveChanged();
+}
+
+void DotquadPrivate::addressMayHaveChanged()
+{
+    if (openBatches > 0)
+        return;
+    const QString address = editor->address();
+    if (address == reportedAddress)
+        return;
+    reportedAddress = address;
+    Q_EMIT editor->addressChanged(address);
 }
 
 void DotquadPrivate::detach()
 {
     detached = true;
     holder = nullptr;
+    editor->removeEventFilter(this);
+}
+
+bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The frame is never edited: QLineEdit::setReadOnly(false), called through a QLineEdit
+    // pointer, is taken back at once. The fields are Dotquad::setReadOnly()'s.
+    if (watched == editor && event->type() == QEvent::ReadOnlyChange
+        && !editor->QLineEdit::isReadOnly())
+        editor->QLineEdit::setReadOnly(true);
+    return false;
 }
 
 QString DotquadPrivate::fieldChanged(int field, const QString &text)

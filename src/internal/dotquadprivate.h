@@ -7,6 +7,7 @@
 #include "dotquadpart.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Dotquad;
@@ -23,10 +24,30 @@ public:
     explicit DotquadPrivate(Dotquad *editor);
     ~DotquadPrivate() override;
 
-    // The private part of the editor whose first field is `field`.
+    // The private part of the editor whose first field is `field`, at once.
     static DotquadPrivate *of(const DotquadPart *field);
+    // The private part of `editor`, found among its children.
+    static DotquadPrivate *get(const Dotquad *editor);
 
-    // Watches the fields once they exist.
+    // Holds addressChanged back while it lives: a host call or a paste sets field after
+    // field, and only the address they leave counts. Nests; the outermost one emits.
+    class AddressBatch
+    {
+    public:
+        explicit AddressBatch(const Dotquad *editor);
+        ~AddressBatch();
+        AddressBatch(const AddressBatch &) = delete;
+        AddressBatch &operator=(const AddressBatch &) = delete;
+
+    private:
+        QPointer<DotquadPrivate> d;
+    };
+
+    // Emits addressChanged when the address differs from the one last reported, unless a
+    // batch is open. May delete the editor.
+    void addressMayHaveChanged();
+
+    // Watches the fields once they exist, and stops when the editor is being destroyed.
     void attach(DotquadPart *const (&fields)[4]);
     // Stops watching them: the editor is being destroyed, and QWidget's destructor moves the
     // focus out of a field before it deletes the children.
@@ -38,6 +59,9 @@ public:
 
     void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) override;
     void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool isOwnWindow(const QWidget *window) const;
@@ -51,6 +75,8 @@ private:
     bool changedSinceFinished = false;
     bool detached = false;
     QString announced[4];
+    QString reportedAddress;
+    int openBatches = 0;
 };
 
 #endif // DOTQUADPRIVATE_H

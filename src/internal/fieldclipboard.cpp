@@ -21,8 +21,8 @@ namespace {
 
 // The action of a standard context menu that is connected to `slot` of `edit`, found by its
 // connection, which holds in every language; it is disconnected from it.
-QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot,
-                            void (QLineEdit::*method)())
+template<typename Method>
+QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot, Method method)
 {
     for (QAction *action : menu->actions()) {
         if (QObject::disconnect(action, SIGNAL(triggered()), edit, slot)
@@ -37,7 +37,7 @@ QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot,
 // Ctrl+V, Shift+Insert and Copy with nothing selected; true when the key was taken.
 bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         const Paste paste = pasteOf(QGuiApplication::clipboard()->text());
         if (paste.octets.isEmpty())
             return false;
@@ -74,10 +74,16 @@ void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
     auto *copyWhole = new QAction(tr("Copy Address"), menu);
     copyWhole->setEnabled(!address().isEmpty());
     connect(copyWhole, &QAction::triggered, this, &DotquadPart::copyAddress);
-    if (paste)
+    if (paste) {
         menu->insertAction(paste, copyWhole); // beside Copy
-    else
+    } else if (QAction *copy = takeStandardAction(menu, this, SLOT(copy()), &QLineEdit::copy)) {
+        // A read-only field's menu has no Paste: after Copy all the same.
+        connect(copy, &QAction::triggered, this, &QLineEdit::copy);
+        const QList<QAction *> actions = menu->actions();
+        menu->insertAction(actions.value(actions.indexOf(copy) + 1), copyWhole);
+    } else {
         menu->addAction(copyWhole);
+    }
 
     menu->popup(event->globalPos());
     event->accept();
@@ -151,15 +157,17 @@ DotquadPart::Paste DotquadPart::pasteOf(const QString &text) const
 
 void DotquadPart::applyPaste(const Paste &paste)
 {
-    QPointer<DotquadPart> alive(this);
+    QPointer<DotquadPart> first = firstField();
     pasteOctets(paste.octets);
-    if (paste.prefix >= 0 && alive)
-        Q_EMIT prefixPasted(paste.prefix);
+    if (paste.prefix >= 0 && first)
+        Q_EMIT first->prefixPasted(paste.prefix);
 }
 
 void DotquadPart::pasteOctets(const QStringList &octets)
 {
     DotquadPart *field = octets.size() == 4 ? firstField() : this;
+    QPointer<DotquadPart> first = firstField();
+    Q_EMIT first->pasteStarted();
     // As the setter does it: one field after the other with setText, so each change is
     // reported and none is taken for typing.
     DotquadPart *last = nullptr;
@@ -175,6 +183,9 @@ void DotquadPart::pasteOctets(const QStringList &octets)
         last->setFocus(Qt::OtherFocusReason);
         last->setCursorPosition(last->text().length());
     }
+    // Last: the address may now be reported, and the host may delete the editor on it.
+    if (first)
+        Q_EMIT first->pasteFinished();
 }
 
 void DotquadPart::pasteFromClipboard()

@@ -210,6 +210,10 @@ public:
             if (recent.size() > 25)
                 recent.pop_front();
             settle();
+            refusals += rejections.size();
+            addressChanges += addressReports.size();
+            if (readOnly && personEvent)
+                ++readOnlyEvents;
             const QString problem = check(event);
             if (!problem.isEmpty()) {
                 std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
@@ -227,6 +231,9 @@ public:
     }
 
     qint64 warnings = 0;
+    qint64 refusals = 0;
+    qint64 addressChanges = 0;
+    qint64 readOnlyEvents = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -250,23 +257,34 @@ private:
         QString text; // what the field holds once the box is closed
         QString warning;
         bool onLeave = false; // checked as focus left the field, after the move
-        QPointer<QLineEdit> owner = nullptr;
+        QString entry; // the refused text, as octetRejected names it
+        bool boxed = true; // a warning box shows it (the dialog style)
     };
+
+    // A refusal is due: octetRejected in every style, a box in the dialog style, and the
+    // replacement in the field.
+    void expectRefusal(int f, const QString &entry, const Judgement &j, bool onLeave)
+    {
+        expected.append({f, j.replacement, j.warning, onLeave, entry,
+                         style == Dotquad::DialogWarning && !readOnly});
+    }
 
     bool hasChecks(int field) const { return netmask || !ranges[field].isDefault(); }
 
     // A netmask's field, or one with a range of its own, is checked as focus leaves it.
     void expectLeaveCheck(QObject *watched, Qt::FocusReason reason)
     {
-        if (!window || tearingDown || reason == Qt::ActiveWindowFocusReason
+        // A read-only field is checked for nothing.
+        if (!window || tearingDown || readOnly || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             return;
         const int f = window->fields.indexOf(qobject_cast<QLineEdit *>(watched));
         if (f < 0 || !hasChecks(f) || window->fields.at(f)->text().isEmpty())
             return;
-        const Judgement j = judge(window->fields.at(f)->text(), netmask, ranges[f]);
+        const QString entry = window->fields.at(f)->text();
+        const Judgement j = judge(entry, netmask, ranges[f]);
         if (j.refused)
-            expected.append({f, j.replacement, j.warning, true, window->fields.at(f)});
+            expectRefusal(f, entry, j, true);
     }
 
     // The texts an address fills in, when this editor's mode and ranges take it.
@@ -349,6 +367,12 @@ private:
             setMode(true);
         if (chance(300))
             setRandomRange();
+        const int styleRoll = pick(4);
+        style = styleRoll < 2    ? Dotquad::DialogWarning
+                : styleRoll == 2 ? Dotquad::ToolTipWarning
+                                 : Dotquad::NoWarning;
+        window->editor->setWarningStyle(style);
+        readOnly = false;
         window->showAndFocus(pick(4));
         for (int f = 0; f < 4; ++f) {
             QLineEdit *field = window->fields.at(f);
@@ -358,11 +382,27 @@ private:
                     return;
                 const Judgement j = judge(text, netmask, ranges[f]);
                 if (j.refused)
-                    expected.append({f, j.replacement, j.warning, false, field});
+                    expectRefusal(f, text, j, false);
             });
         }
         connect(window->editor, &Dotquad::prefixPasted, this,
                 [this](int prefix) { reportedPrefixes << prefix; });
+        connect(window->editor, &Dotquad::octetRejected, this,
+                [this](int field, const QString &text, const QString &message) {
+                    rejections.append(QStringLiteral("%1 %2").arg(field).arg(text));
+                    const QString due = judge(text, netmask, ranges[field]).warning;
+                    if (message != due && reportProblem.isEmpty())
+                        reportProblem = QStringLiteral("octetRejected gave the message %1 for %2")
+                                                .arg(quoted(message), quoted(text));
+                    if (QApplication::activeModalWidget() && reportProblem.isEmpty())
+                        reportProblem = QStringLiteral("octetRejected came with a box open");
+                });
+        connect(window->editor, &Dotquad::addressChanged, this, [this](const QString &address) {
+            addressReports.append(address);
+            if (address != window->editor->address() && reportProblem.isEmpty())
+                reportProblem = QStringLiteral("addressChanged gave %1 while address() is %2")
+                                        .arg(quoted(address), quoted(window->editor->address()));
+        });
         connect(window->editor, &Dotquad::sigTextChanged, this, [this](const QString &text) {
             ++reports;
             if (text != dotted() && reportProblem.isEmpty())
@@ -467,12 +507,19 @@ private:
         reportedPrefixes.clear();
         setterTexts.clear();
         copyChecked = false;
+        personEvent = true;
+        addressReports.clear();
         if (!window || chance(1)) {
             build();
             fieldChanges = reports = 0;
+            addressBefore.clear();
+            textsBefore = textsOf(window->fields);
+            personEvent = false;
             return QStringLiteral("new editor, ") + built;
         }
         focusBefore = QApplication::focusWidget();
+        addressBefore = window->editor->address();
+        textsBefore = textsOf(window->fields);
         const int roll = pick(1000);
         if (roll < 420) {
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
@@ -657,7 +704,7 @@ private:
         if (!window) // deleted while the warning of a pasted octet was open
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
-        if (index >= 0
+        if (!readOnly && index >= 0
             && (whole || (run && index + octets.size() <= 4 && takesRun(octets, index)))) {
             pasteInto = whole ? 0 : index;
             pastedOctets = octets;
@@ -669,7 +716,20 @@ private:
     QString hostStep()
     {
         hostCall = true;
+        personEvent = false;
         Dotquad *editor = window->editor;
+        // Read-only phases of some dozens of events.
+        if (chance(readOnly ? 150 : 40)) {
+            readOnly = !readOnly;
+            editor->setReadOnly(readOnly);
+            return readOnly ? QStringLiteral("host makes it read-only")
+                            : QStringLiteral("host makes it editable");
+        }
+        if (chance(30)) {
+            style = Dotquad::WarningStyle(pick(3));
+            editor->setWarningStyle(style);
+            return QStringLiteral("host picks warning style %1").arg(int(style));
+        }
         switch (pick(12)) {
         case 0:
         case 1:
@@ -735,6 +795,7 @@ private:
         }
         default:
             hostCall = false; // moves the focus on purpose
+            hostFocus = true;
             editor->setCurrentFocus();
             focused = true;
             return QStringLiteral("host focuses");
@@ -761,19 +822,23 @@ private:
             if (takesAddress(octets)) {
                 for (Expected &e : expected)
                     e.text = octets.at(e.field);
+                // A box that a paste's focus move opened: the host's texts replace the paste's.
+                pasteInto = -1;
             }
         } else if (roll < 12) {
             window->editor->clearTextInLineEdit();
             for (Expected &e : expected)
                 e.text.clear();
+            pasteInto = -1;
         } else if (roll < 16) {
+            // Until the next editor is built: a deleteLater() takes effect only once the box's
+            // event loop is left, and the window's members are gone before its fields.
             tearingDown = true;
             if (chance(500))
                 delete window.data();
             else
                 window->deleteLater();
             QCoreApplication::processEvents();
-            tearingDown = false;
         }
         if (alive)
             alive->button(QMessageBox::Ok)->click();
@@ -801,18 +866,42 @@ private:
         const bool wasHostCall = hostCall;
         const bool wasFocus = focused;
         focused = false;
+        const bool wasPerson = personEvent && !hostFocus;
+        hostFocus = false;
+        // A check due as focus left a field dies with the field when the host deleted the
+        // window first; the window may also go while that check's own box is open.
+        QStringList refused = rejections;
+        rejections.clear();
+        QStringList refusalsDue;
+        for (const Expected &e : wanted) {
+            const QString refusal = QStringLiteral("%1 %2").arg(e.field).arg(e.entry);
+            if (e.onLeave && !window)
+                refused.removeOne(refusal);
+            else
+                refusalsDue << refusal;
+        }
+        const QStringList addressed = addressReports;
+        addressReports.clear();
         if (!problem.isEmpty())
             return problem;
+        if (refused != refusalsDue)
+            return QStringLiteral("octetRejected for [%1]; refusals due: [%2]")
+                    .arg(refused.join(QLatin1String(" | ")),
+                         refusalsDue.join(QLatin1String(" | ")));
 
         QStringList wantedTexts;
-        for (const Expected &e : wanted)
-            wantedTexts << e.warning;
+        for (const Expected &e : wanted) {
+            if (e.boxed)
+                wantedTexts << e.warning;
+        }
         // A check due as focus left a field dies with the field, when the host deleted it.
         int shown = 0;
         for (const Expected &e : wanted) {
+            if (!e.boxed)
+                continue;
             if (shown < warned.size() && warned.at(shown) == e.warning)
                 ++shown;
-            else if (!(e.onLeave && !e.owner))
+            else if (!(e.onLeave && !window))
                 shown = -1;
             if (shown < 0)
                 break;
@@ -824,6 +913,30 @@ private:
             fieldChanges = reports = 0;
             return QString();
         }
+        // addressChanged: exactly on each change of address(), with the new value; once for a
+        // host call or a paste.
+        const QString addressNow = window->editor->address();
+        QString previous = addressBefore;
+        for (const QString &reported : addressed) {
+            if (reported == previous)
+                return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
+            previous = reported;
+        }
+        if (previous != addressNow)
+            return QStringLiteral("address() went from %1 to %2; addressChanged reported [%3]")
+                    .arg(quoted(addressBefore), quoted(addressNow),
+                         addressed.join(QLatin1String(" | ")));
+        if ((wasHostCall || pasteInto >= 0) && warned.isEmpty() && addressed.size() > 1)
+            return QStringLiteral("addressChanged %1 times for one call: [%2]")
+                    .arg(addressed.size())
+                    .arg(addressed.join(QLatin1String(" | ")));
+        if (readOnly != window->editor->isReadOnly())
+            return QStringLiteral("the editor's read-only state is lost");
+        if (!static_cast<QLineEdit *>(window->editor)->isReadOnly())
+            return QStringLiteral("the frame became editable");
+        if (readOnly && wasPerson && textsOf(window->fields) != textsBefore)
+            return QStringLiteral("a person changed a read-only field: %1 became %2")
+                    .arg(quoted(textsBefore.join(QLatin1Char('.'))), quoted(dotted()));
         if (fieldChanges != reports)
             return QStringLiteral("%1 field changes, %2 reports").arg(fieldChanges).arg(reports);
         fieldChanges = reports = 0;
@@ -990,6 +1103,14 @@ private:
     Range ranges[4];
     bool tearingDown = false;
     bool copyChecked = false;
+    Dotquad::WarningStyle style = Dotquad::DialogWarning;
+    bool readOnly = false;
+    bool personEvent = false;
+    bool hostFocus = false;
+    QStringList rejections;
+    QStringList addressReports;
+    QString addressBefore;
+    QStringList textsBefore;
     QPointer<QWidget> focusBefore;
     QString getterResult;
 };
@@ -1020,7 +1141,9 @@ int main(int argc, char *argv[])
     Interaction interaction(seedValue);
     if (!interaction.run(count, seedValue))
         return 1;
-    std::printf("%lld events from seed %u, %lld warnings: all invariants held\n", count, seedValue,
-                interaction.warnings);
+    std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "
+                "changes, %lld events while read-only: all invariants held\n",
+                count, seedValue, interaction.warnings, interaction.refusals,
+                interaction.addressChanges, interaction.readOnlyEvents);
     return 0;
 }
