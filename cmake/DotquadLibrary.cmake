@@ -36,9 +36,6 @@ function(dotquad_library target)
     )
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)
     target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets)
-    if(QT_MAJOR_VERSION GREATER_EQUAL 6)
-        target_link_libraries(${target} PRIVATE Qt${QT_MAJOR_VERSION}::Core5Compat)
-    endif()
     set_target_properties(${target} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
