@@ -68,12 +68,16 @@ public:
 
     void set(const QString &text)
     {
-        // Anchored, with \d for any Unicode digit, as QRegExp::exactMatch took it; made once, as
-        // QRegExp cached its compiled pattern.
-        static const QRegularExpression address(QRegularExpression::anchoredPattern(QStringLiteral(
-                                                        "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}("
-                                                        "2[0-4]\\d|25[0-5]|[01]?\\d\\d?)")),
-                                                QRegularExpression::UseUnicodePropertiesOption);
+        // QRegExp::exactMatch's pattern: anchored, and D for its \d, a decimal digit of the BMP
+        // (\d with Unicode properties alone would take the digits beyond it too); made once,
+        // as QRegExp cached its compiled pattern.
+        static const QRegularExpression address(
+                QRegularExpression::anchoredPattern(
+                        QStringLiteral(
+                                "((2[0-4]D|25[0-5]|[01]?DD?)\\.){3}(2[0-4]D|25[0-5]|[01]?DD?)")
+                                .replace(QLatin1Char('D'),
+                                         QStringLiteral("(?![\\x{10000}-\\x{10FFFF}])\\d"))),
+                QRegularExpression::UseUnicodePropertiesOption);
         if (!address.match(text).hasMatch())
             return;
         const QStringList octets = text.split(QLatin1Char('.'));
