@@ -23,12 +23,13 @@ fi
 
 twice=$(scripts/packages --test | sort | comm -12 - <(echo "$ours"))
 if [ -n "$twice" ]; then
-    echo "in tests/packages.txt and in Build-Depends:" $twice
+    echo "in tests/packages.txt and in Build-Depends:" "$(echo "$twice" | tr '\n' ' ')"
     failed=1
 fi
 
 # The words after "scripts/setup" on the lines that call it, but for what scripts/packages prints.
 listed=$(scripts/packages | sort -u)
+# shellcheck disable=SC2016 # $( is the text looked for
 named=$({ grep -h '^[^#]*scripts/setup ' scripts/* tests/debian/check || true; } |
     sed -e 's/.*scripts\/setup //' -e 's/\$(scripts\/packages[^)]*)//g' -e 's/[;)].*//' |
     tr ' ' '\n' | grep -v '^$' | sort -u)
