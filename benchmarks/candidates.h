@@ -14,7 +14,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegExp>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -69,9 +68,17 @@ public:
 
     void set(const QString &text)
     {
-        const QRegExp address(QStringLiteral(
-                "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"));
-        if (!address.exactMatch(text))
+        // QRegExp::exactMatch's pattern: anchored, and D for its \d, a decimal digit of the BMP
+        // (\d with Unicode properties alone would take the digits beyond it too); made once,
+        // as QRegExp cached its compiled pattern.
+        static const QRegularExpression address(
+                QRegularExpression::anchoredPattern(
+                        QStringLiteral(
+                                "((2[0-4]D|25[0-5]|[01]?DD?)\\.){3}(2[0-4]D|25[0-5]|[01]?DD?)")
+                                .replace(QLatin1Char('D'),
+                                         QStringLiteral("(?![\\x{10000}-\\x{10FFFF}])\\d"))),
+                QRegularExpression::UseUnicodePropertiesOption);
+        if (!address.match(text).hasMatch())
             return;
         const QStringList octets = text.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i)

@@ -4,21 +4,27 @@
 """An address editor with a button for each of its operations, a table of hosts and a network
 form.
 
-python3 demo.py [--screenshot FILE]   (FILE: render the window, an address typed in, and exit)
+python3 demo.py [--pyqt 5|6] [--screenshot FILE]
+  --pyqt        the PyQt to use (default: PyQt5 where dotquad.qt5 is installed, else PyQt6)
+  --screenshot  render the window to FILE, an address typed in, and exit
 """
 import argparse
+import importlib
 import os
 import sys
 
-from dotquad import Dotquad, DotquadDelegate  # first: it loads the PyQt it was built for
-
-QtWidgets = sys.modules.get("PyQt6.QtWidgets") or sys.modules["PyQt5.QtWidgets"]
-QtGui, QtTest = (__import__(QtWidgets.__package__ + "." + name, fromlist=[name])
-                 for name in ("QtGui", "QtTest"))
-
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--pyqt", choices=["5", "6"], help="the PyQt to use")
 parser.add_argument("--screenshot", metavar="FILE", help="render the window to FILE and exit")
 args = parser.parse_args()
+if args.pyqt:
+    importlib.import_module("PyQt{}.QtWidgets".format(args.pyqt))  # before dotquad, which follows it
+
+from dotquad import Dotquad, DotquadDelegate  # noqa: E402 (the flavour of the PyQt imported)
+
+QtWidgets = importlib.import_module(Dotquad.__mro__[1].__module__)
+QtGui, QtTest = (importlib.import_module(QtWidgets.__package__ + "." + name)
+                 for name in ("QtGui", "QtTest"))
 if args.screenshot:
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 app = QtWidgets.QApplication(sys.argv)

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 
-# The classes' stubs are sip's, in _dotquad.pyi, written for the PyQt of the build.
-from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+# Type checkers see the default flavour, PyQt5's; a PyQt6 program that wants its own types
+# imports dotquad.qt6.
+from .qt5 import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
 
 __all__ = ["Dotquad", "DotquadDelegate"]

@@ -1,0 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Dotquad authors
+# SPDX-License-Identifier: MIT
+
+# The classes' stubs are sip's, in _dotquad.pyi, written for PyQt5.
+from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+
+__all__ = ["Dotquad", "DotquadDelegate"]
