@@ -99,17 +99,18 @@ void Dotquad::initLayout()
 
 void Dotquad::slot_text_Changed(const QString &text)
 {
+    // Null only while the editor is being destroyed.
+    QPointer<DotquadPrivate> d = DotquadPrivate::of(partLineEdits[0]);
     // The other fields matter too: read them all.
     const QStringList texts = partLineEdits[0]->texts();
     for (int i = 0; i < 4; ++i) {
-        if (sender() == partLineEdits[i]) {
-            const QString removed = DotquadPrivate::of(partLineEdits[0])->fieldChanged(i, text);
+        if (d && sender() == partLineEdits[i]) {
+            const QString removed = d->fieldChanged(i, text);
             // Before the signal: the host's slot may delete the editor.
             if (QAccessible::isActive())
                 announceChange(this, texts, i, removed);
         }
     }
-    QPointer<DotquadPrivate> d = DotquadPrivate::of(partLineEdits[0]);
     Q_EMIT sigTextChanged(AddressRules::dotted(texts));
     if (d)
         d->addressMayHaveChanged();

@@ -75,16 +75,8 @@ void tst_DotquadPart::fieldSetup()
     }
     const QMetaObject *meta = w.fields.at(0)->metaObject();
     QCOMPARE(meta->className(), "DotquadPart");
-    // Four signals, through which the first field tells the editor, and one slot.
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 5);
-    const QByteArray signatures[] = {"prefixPasted(int)", "entryRefused(int,QString,QString)",
-                                     "pasteStarted()", "pasteFinished()"};
-    for (int i = 0; i < 4; ++i) {
-        const QMetaMethod signal = meta->method(meta->methodOffset() + i);
-        QCOMPARE(signal.methodSignature(), signatures[i]);
-        QCOMPARE(signal.methodType(), QMetaMethod::Signal);
-    }
-    const QMetaMethod slot = meta->method(meta->methodOffset() + 4);
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
+    const QMetaMethod slot = meta->method(meta->methodOffset());
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Edited(QString)"));
     QCOMPARE(slot.access(), QMetaMethod::Private);
     QCOMPARE(meta->propertyCount(), meta->propertyOffset());

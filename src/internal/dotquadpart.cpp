@@ -182,8 +182,8 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
 {
     selectAll();
     QLineEdit::focusInEvent(event);
-    if (focusWatcher)
-        focusWatcher->fieldFocusIn(this, event->reason());
+    if (fieldWatcher)
+        fieldWatcher->fieldFocusIn(this, event->reason());
 }
 
 // A netmask's field and one with a range of its own are checked when focus leaves them too:
@@ -200,8 +200,8 @@ void DotquadPart::focusOutEvent(QFocusEvent *event)
         QTimer::singleShot(0, this, [this, entry] { checkLeftEntry(entry); });
     }
     // Last: the watcher may let the editor, and this field with it, be deleted.
-    if (focusWatcher)
-        focusWatcher->fieldFocusOut(this, event->reason());
+    if (fieldWatcher)
+        fieldWatcher->fieldFocusOut(this, event->reason());
 }
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
@@ -389,7 +389,8 @@ bool DotquadPart::refuseEntry(const QString &entry, const QString &message,
                               const QString &replacement)
 {
     QPointer<DotquadPart> alive(this);
-    Q_EMIT firstField()->entryRefused(index(), entry, message);
+    if (fieldWatcher)
+        fieldWatcher->entryRefused(index(), entry, message);
     if (!alive)
         return false;
     // Read after the signal, whose slot may change it. A read-only field warns of nothing: an

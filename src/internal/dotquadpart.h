@@ -14,23 +14,31 @@
 
 class DotquadPart;
 
-// Hears a field's focus changes, after the field's own handling: the editor makes its four
-// fields one unit of focus.
-class FieldFocusWatcher
+// Hears what a field has to tell the editor: its focus changes, after the field's own handling
+// (the editor makes its four fields one unit of focus), its refusals and its pastes. A plain
+// interface rather than signals: it costs an editor no connections.
+class FieldWatcher
 {
 public:
     virtual void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) = 0;
     // The last the field does with the event: the watcher may let the field be deleted.
     virtual void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) = 0;
+    // Before any warning; the watcher may let the field be deleted.
+    virtual void entryRefused(int field, const QString &text, const QString &message) = 0;
+    // Around a paste, which sets several fields: the address settles only at the end, when the
+    // watcher may let the field be deleted.
+    virtual void pasteStarted() = 0;
+    virtual void pasteFinished() = 0;
+    // A pasted "a.b.c.d/N" filled the fields; N is its prefix length.
+    virtual void prefixPasted(int prefixLength) = 0;
 
 protected:
-    ~FieldFocusWatcher() = default;
+    ~FieldWatcher() = default;
 };
 
 // One octet of the address. Internal: the editor creates four and links each to its
 // neighbours. A field knows its neighbours and the address rules, never the editor: it tells
-// its watcher of its focus changes, and the first field speaks for all four: its signals carry
-// what any of them has to tell, so the editor connects to one field only.
+// its watcher what the editor has to hear.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
@@ -47,8 +55,8 @@ public:
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
-    void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
-    FieldFocusWatcher *watcher() const { return focusWatcher; }
+    void setWatcher(FieldWatcher *watcher) { fieldWatcher = watcher; }
+    FieldWatcher *watcher() const { return fieldWatcher; }
 
     // The texts of the four linked fields, left to right.
     QStringList texts() const;
@@ -62,15 +70,6 @@ public:
     void setRange(const AddressRules::Range &range);
     // The mode and the ranges of the four linked fields.
     AddressRules::Constraints constraints() const;
-
-Q_SIGNALS:
-    // A pasted "a.b.c.d/N" filled the fields; N is its prefix length.
-    void prefixPasted(int prefixLength);
-    // Emitted before any warning; a slot may delete the editor.
-    void entryRefused(int field, const QString &text, const QString &message);
-    // Around a paste, which sets several fields: the address settles only at the end.
-    void pasteStarted();
-    void pasteFinished();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -119,7 +118,7 @@ private:
 
     DotquadPart *prevLineEdit;
     DotquadPart *nextLineEdit;
-    FieldFocusWatcher *focusWatcher = nullptr;
+    FieldWatcher *fieldWatcher = nullptr;
     // Set while QLineEdit handles a key, so that an entry completed by that key is checked
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;

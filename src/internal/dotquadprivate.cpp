@@ -19,35 +19,9 @@ DotquadPrivate::DotquadPrivate(Dotquad *editor)
     editor->installEventFilter(this);
 }
 
-DotquadPrivate::~DotquadPrivate()
-{
-    // Made before the fields, so destroyed before them: they must not call back.
-    for (DotquadPart *field : fields) {
-        if (field)
-            field->setFocusWatcher(nullptr);
-    }
-}
-
 DotquadPrivate *DotquadPrivate::of(const DotquadPart *field)
 {
     return static_cast<DotquadPrivate *>(field->watcher());
-}
-
-void DotquadPrivate::attach(DotquadPart *const (&all)[4])
-{
-    for (int i = 0; i < 4; ++i) {
-        fields[i] = all[i];
-        fields[i]->setFocusWatcher(this);
-    }
-    // The first field speaks for all four.
-    DotquadPart *first = fields[0];
-    connect(first, &DotquadPart::entryRefused, editor, &Dotquad::octetRejected);
-    connect(first, &DotquadPart::prefixPasted, editor, &Dotquad::prefixPasted);
-    connect(first, &DotquadPart::pasteStarted, this, [this] { ++openBatches; });
-    connect(first, &DotquadPart::pasteFinished, this, [this] {
-        --openBatches;
-        addressMayHaveChanged();
-    });
 }
 
 DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
@@ -58,6 +32,14 @@ DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
             return d;
     }
     return nullptr;
+}
+
+void DotquadPrivate::attach(DotquadPart *const (&all)[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        fields[i] = all[i];
+        fields[i]->setWatcher(this);
+    }
 }
 
 DotquadPrivate::AddressBatch::AddressBatch(const Dotquad *editor)
@@ -86,9 +68,33 @@ void DotquadPrivate::addressMayHaveChanged()
     Q_EMIT editor->addressChanged(address);
 }
 
+void DotquadPrivate::entryRefused(int field, const QString &text, const QString &message)
+{
+    Q_EMIT editor->octetRejected(field, text, message);
+}
+
+void DotquadPrivate::pasteStarted()
+{
+    ++openBatches;
+}
+
+void DotquadPrivate::pasteFinished()
+{
+    --openBatches;
+    addressMayHaveChanged();
+}
+
+void DotquadPrivate::prefixPasted(int prefixLength)
+{
+    Q_EMIT editor->prefixPasted(prefixLength);
+}
+
 void DotquadPrivate::detach()
 {
-    detached = true;
+    // Before any child goes: raise() and lower() reorder the children, so the fields may be
+    // deleted before this object, or after it.
+    for (DotquadPart *field : fields)
+        field->setWatcher(nullptr);
     holder = nullptr;
     editor->removeEventFilter(this);
 }
@@ -122,8 +128,6 @@ bool DotquadPrivate::isField(const QWidget *widget) const
 
 void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
 {
-    if (detached)
-        return;
     // QWidget::hasFocus() follows the focus proxy, so the editor answers true for any field.
     editor->setFocusProxy(field);
     if (holder == field)
@@ -141,7 +145,7 @@ void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
 
 void DotquadPrivate::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
 {
-    if (holder != field || detached)
+    if (holder != field)
         return;
     // QApplication already names the widget that takes the focus; none when the window was
     // deactivated.

@@ -13,16 +13,15 @@
 class Dotquad;
 
 // The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
-// object of the editor, made before its fields so that it goes first when the editor dies.
+// object of the editor; the editor detaches it from the fields first thing when it dies.
 //
 // It makes the four fields one unit for Qt's focus machinery: the editor receives FocusIn when
 // focus comes into a field from outside and FocusOut when it leaves them, never for a move
 // between them, and editingFinished when focus leaves after a change.
-class DotquadPrivate : public QObject, public FieldFocusWatcher
+class DotquadPrivate : public QObject, public FieldWatcher
 {
 public:
     explicit DotquadPrivate(Dotquad *editor);
-    ~DotquadPrivate() override;
 
     // The private part of the editor whose first field is `field`, at once.
     static DotquadPrivate *of(const DotquadPart *field);
@@ -59,6 +58,10 @@ public:
 
     void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) override;
     void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) override;
+    void entryRefused(int field, const QString &text, const QString &message) override;
+    void pasteStarted() override;
+    void pasteFinished() override;
+    void prefixPasted(int prefixLength) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,7 +76,6 @@ private:
     DotquadPart *holder = nullptr;
     // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
     bool changedSinceFinished = false;
-    bool detached = false;
     QString announced[4];
     QString reportedAddress;
     int openBatches = 0;

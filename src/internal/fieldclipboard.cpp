@@ -157,17 +157,18 @@ DotquadPart::Paste DotquadPart::pasteOf(const QString &text) const
 
 void DotquadPart::applyPaste(const Paste &paste)
 {
-    QPointer<DotquadPart> first = firstField();
+    QPointer<DotquadPart> alive(this);
     pasteOctets(paste.octets);
-    if (paste.prefix >= 0 && first)
-        Q_EMIT first->prefixPasted(paste.prefix);
+    if (paste.prefix >= 0 && alive && fieldWatcher)
+        fieldWatcher->prefixPasted(paste.prefix);
 }
 
 void DotquadPart::pasteOctets(const QStringList &octets)
 {
     DotquadPart *field = octets.size() == 4 ? firstField() : this;
-    QPointer<DotquadPart> first = firstField();
-    Q_EMIT first->pasteStarted();
+    QPointer<DotquadPart> alive(this);
+    if (fieldWatcher)
+        fieldWatcher->pasteStarted();
     // As the setter does it: one field after the other with setText, so each change is
     // reported and none is taken for typing.
     DotquadPart *last = nullptr;
@@ -184,8 +185,8 @@ void DotquadPart::pasteOctets(const QStringList &octets)
         last->setCursorPosition(last->text().length());
     }
     // Last: the address may now be reported, and the host may delete the editor on it.
-    if (first)
-        Q_EMIT first->pasteFinished();
+    if (alive && fieldWatcher)
+        fieldWatcher->pasteFinished();
 }
 
 void DotquadPart::pasteFromClipboard()

@@ -199,7 +199,11 @@ public:
         qApp->installEventFilter(this);
     }
 
-    ~Interaction() override { delete window.data(); }
+    ~Interaction() override
+    {
+        tearingDown = true;
+        delete window.data();
+    }
 
     // Runs `count` events; false at the first violation, after printing it.
     bool run(qint64 count, quint32 seed)
@@ -275,7 +279,8 @@ private:
     void expectLeaveCheck(QObject *watched, Qt::FocusReason reason)
     {
         // A read-only field is checked for nothing.
-        if (!window || tearingDown || readOnly || reason == Qt::ActiveWindowFocusReason
+        // Not while the window is being destroyed: it is no HostWindow any more then.
+        if (tearingDown || !window || readOnly || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             return;
         const int f = window->fields.indexOf(qobject_cast<QLineEdit *>(watched));
@@ -436,7 +441,7 @@ private:
         const int flip = chance(300) ? pick(32) : -1;
         for (int i = 0; i < 4; ++i) {
             int value = octets.at(i).toInt();
-            if (flip / 8 == i)
+            if (flip >= 0 && flip / 8 == i)
                 value ^= 1 << (flip % 8);
             groups << QString::number(value).rightJustified(chance(100) ? 3 : 0, u'0');
         }
