@@ -980,9 +980,10 @@ private:
                         .arg(ranges[f].minimum)
                         .arg(ranges[f].maximum);
         }
+        // Element by element: Qt 6.4 compares two empty lists of ints with a null memcmp().
         if (prefixChecked
-            && reportedPrefixes
-                    != (expectedPrefix < 0 ? QList<int>() : QList<int> {expectedPrefix}))
+            && (reportedPrefixes.size() != (expectedPrefix < 0 ? 0 : 1)
+                || (expectedPrefix >= 0 && reportedPrefixes.first() != expectedPrefix)))
             return QStringLiteral("prefixPasted reported %1 times, the last %2; due: %3")
                     .arg(reportedPrefixes.size())
                     .arg(reportedPrefixes.isEmpty() ? -1 : reportedPrefixes.last())
