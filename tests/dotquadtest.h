@@ -184,6 +184,16 @@ inline void silenceOffscreenNotes()
             });
 }
 
+// The warning styles with the names test rows give them.
+struct NamedWarningStyle
+{
+    Dotquad::WarningStyle style;
+    const char *name;
+};
+inline const NamedWarningStyle warningStyles[] = {{Dotquad::DialogWarning, "dialog"},
+                                                  {Dotquad::ToolTipWarning, "tool tip"},
+                                                  {Dotquad::NoWarning, "none"}};
+
 inline QString warningText(int value)
 {
     return QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.").arg(value);

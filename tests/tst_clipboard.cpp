@@ -183,8 +183,6 @@ void tst_Clipboard::paste()
         QCOMPARE(closer.seen.at(0).text, warningText(refused));
 }
 
-// The clipboard is outside input: whatever it holds, what is no address falls back to the line
-// edit, which takes at most three characters of it.
 // Netmask editors and fields with ranges, every way of pasting: "/N" and "N" give a mask,
 // "a.b.c.d/N" fills the address and reports N, and what the mode or a range refuses is the line
 // edit's, as an invalid address is.
@@ -308,6 +306,8 @@ void tst_Clipboard::pasteIntoNetworkForms()
         QCOMPARE(closer.seen.at(0).text, warning);
 }
 
+// The clipboard is outside input: whatever it holds, what is no address falls back to the line
+// edit, which takes at most three characters of it.
 void tst_Clipboard::pasteHugeTexts_data()
 {
     QTest::addColumn<QString>("text");

@@ -183,14 +183,7 @@ void tst_Lifetime::deleteFromRejectedSignal_data()
     QTest::addColumn<bool>("window"); // delete the window rather than the editor
     QTest::addColumn<bool>("later"); // deleteLater rather than delete
     QTest::addColumn<bool>("inputMethod"); // the entry from an input method rather than keys
-    const struct
-    {
-        Dotquad::WarningStyle style;
-        const char *name;
-    } styles[] = {{Dotquad::DialogWarning, "dialog"},
-                  {Dotquad::ToolTipWarning, "tool tip"},
-                  {Dotquad::NoWarning, "none"}};
-    for (const auto &style : styles) {
+    for (const auto &style : warningStyles) {
         for (const bool window : {false, true}) {
             for (const bool later : {false, true}) {
                 for (const bool inputMethod : {false, true}) {

@@ -13,14 +13,6 @@
 
 namespace {
 
-const struct
-{
-    Dotquad::WarningStyle style;
-    const char *name;
-} styles[] = {{Dotquad::DialogWarning, "dialog"},
-              {Dotquad::ToolTipWarning, "tool tip"},
-              {Dotquad::NoWarning, "none"}};
-
 enum Entry { Keys, InputMethod, MenuPasteEntry };
 
 // One refusal as octetRejected reported it, with what stood around it at that moment.
@@ -92,7 +84,7 @@ void tst_WarningStyle::refusal_data()
                    {"300 typed in the last field", Keys, 3, "300", 3},
                    {"256 from an input method in field 1", InputMethod, 1, "256", 2},
                    {"300 pasted from the menu into field 2", MenuPasteEntry, 2, "300", 3}};
-    for (const auto &style : styles) {
+    for (const auto &style : warningStyles) {
         for (const auto &e : entries) {
             QTest::addRow("%s: %s", style.name, e.name)
                     << int(style.style) << int(e.entry) << e.field << QString::fromLatin1(e.typed)
@@ -235,7 +227,7 @@ void tst_WarningStyle::styleCanChangeInTheSlot()
 void tst_WarningStyle::noSignalWithoutRefusal_data()
 {
     QTest::addColumn<int>("style");
-    for (const auto &style : styles)
+    for (const auto &style : warningStyles)
         QTest::newRow(style.name) << int(style.style);
 }
 
