@@ -36,7 +36,7 @@ function(dotquad_library target)
     )
     target_include_directories(${target} PRIVATE ${src})
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)
-    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_rules)
+    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_model)
     set_target_properties(${target} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON

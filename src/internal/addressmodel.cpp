@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "addressmodel.h"
+#include "messages.h"
+
+#include <QObject>
+#include <QTimer>
+
+AddressModel::AddressModel(QObject *owner, View *view)
+    : owner(owner)
+    , frontEnd(view)
+{
+}
+
+AddressModel::Change::Change(AddressModel *model)
+    : model(model)
+    , owner(model->owner)
+{
+    ++model->openChanges;
+}
+
+AddressModel::Change::~Change()
+{
+    if (!owner)
+        return;
+    --model->openChanges;
+    model->settle();
+}
+
+QStringList AddressModel::fieldTexts() const
+{
+    return {texts[0], texts[1], texts[2], texts[3]};
+}
+
+QString AddressModel::dottedText() const
+{
+    return AddressRules::dotted(fieldTexts());
+}
+
+QString AddressModel::address() const
+{
+    if (addressStale) {
+        addressStale = false;
+        // An empty field is the common case while typing: no canonical text to build then.
+        const bool anyEmpty =
+                texts[0].isEmpty() || texts[1].isEmpty() || texts[2].isEmpty() || texts[3].isEmpty();
+        cachedAddress = anyEmpty ? QString() : AddressRules::canonical(fieldTexts(), constraints);
+    }
+    return cachedAddress;
+}
+
+bool AddressModel::isAcceptable() const
+{
+    return !address().isEmpty()
+            || (texts[0].isEmpty() && texts[1].isEmpty() && texts[2].isEmpty()
+                && texts[3].isEmpty());
+}
+
+quint32 AddressModel::number(bool *ok) const
+{
+    return AddressRules::numberOf(address(), ok);
+}
+
+void AddressModel::fieldChanged(int field, const QString &text)
+{
+    texts[field] = text;
+    addressStale = true;
+    if (openChanges > 0 || settlePosted)
+        return;
+    // A change from outside any request, such as the context menu's Cut: Qt's line-edit code
+    // is still on the stack, and a slot on addressChanged may delete the editor.
+    settlePosted = true;
+    QTimer::singleShot(0, owner, [this] {
+        settlePosted = false;
+        settle();
+    });
+}
+
+void AddressModel::settle()
+{
+    if (openChanges > 0)
+        return;
+    const QString now = address();
+    QPointer<QObject> guard(owner);
+    if (now != reportedAddress) {
+        reportedAddress = now;
+        frontEnd->addressChanged(now);
+        if (!guard)
+            return;
+    }
+    // A pasted prefix is told once the address it came with is.
+    if (pendingPrefix >= 0) {
+        const int prefix = pendingPrefix;
+        pendingPrefix = -1;
+        frontEnd->prefixPasted(prefix);
+    }
+}
+
+void AddressModel::show(int field, const QString &text)
+{
+    showing = field;
+    frontEnd->showText(field, text);
+    showing = -1;
+}
+
+void AddressModel::setMode(AddressRules::Mode mode)
+{
+    if (mode == constraints.mode)
+        return;
+    QPointer<QObject> guard(owner);
+    // The texts stay, but what they mean may not: addressChanged follows.
+    const Change change(this);
+    constraints.mode = mode;
+    addressStale = true;
+    frontEnd->modeChanged();
+}
+
+bool AddressModel::setRange(int field, int minimum, int maximum)
+{
+    if (field < 0 || field > 3 || !AddressRules::isValidRange(minimum, maximum))
+        return false;
+    const Change change(this);
+    constraints.ranges[field] = {minimum, maximum};
+    addressStale = true;
+    return true;
+}
+
+bool AddressModel::checksOnLeaving(int field) const
+{
+    return constraints.mode == AddressRules::Mode::Netmask
+            || !AddressRules::isDefaultRange(constraints.ranges[field]);
+}
+
+void AddressModel::setWarningStyle(int value)
+{
+    if (value < DialogWarning || value > NoWarning || value == style)
+        return;
+    style = WarningStyle(value);
+    frontEnd->warningStyleChanged();
+}
+
+void AddressModel::setReadOnly(bool value)
+{
+    if (value == readOnly)
+        return;
+    readOnly = value;
+    frontEnd->readOnlyChanged();
+}
+
+bool AddressModel::setAddressText(const QString &text)
+{
+    const QStringList octets = AddressRules::splitAddress(text, constraints);
+    if (octets.isEmpty())
+        return false;
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    for (int i = 0; i < 4; ++i) {
+        show(i, octets.at(i));
+        if (!guard)
+            return true;
+        frontEnd->textShown(i);
+        if (!guard)
+            return true;
+    }
+    return true;
+}
+
+void AddressModel::clear()
+{
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    for (int i = 0; i < 4; ++i) {
+        show(i, QString());
+        if (!guard)
+            return;
+        frontEnd->textShown(i);
+        if (!guard)
+            return;
+    }
+}
+
+bool AddressModel::requestText(int field, const QString &text, Source source)
+{
+    if (readOnly || field < 0 || field > 3)
+        return false;
+    if (!text.isEmpty()) {
+        if (!AddressRules::isSignedDigits(text) || text.size() > AddressRules::longestOctet)
+            return false;
+        const AddressRules::Refusal refusal = checkEntry(field, text);
+        const bool whole = AddressRules::digitsValue(text) >= 0;
+        if (!whole || refusal.kind != AddressRules::Refusal::None) {
+            if (whole || refusal.kind != AddressRules::Refusal::None)
+                reject(field, text, refusalMessage(field, refusal), source);
+            return false;
+        }
+    }
+    if (text == texts[field])
+        return true;
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    show(field, text);
+    if (guard)
+        frontEnd->textShown(field);
+    return true;
+}
+
+AddressRules::Refusal AddressModel::checkEntry(int field, const QString &entry) const
+{
+    return AddressRules::checkEntry(entry, constraints.mode, constraints.ranges[field]);
+}
+
+QString AddressModel::refusalMessage(int field, const AddressRules::Refusal &refusal) const
+{
+    return Messages::refusal(refusal, constraints.mode, constraints.ranges[field]);
+}
+
+bool AddressModel::reject(int field, const QString &entry, const QString &message, Source source)
+{
+    QPointer<QObject> guard(owner);
+    frontEnd->octetRejected(field, entry, message, source);
+    return guard;
+}
+
+bool AddressModel::replace(int field, const QString &entry, const QString &replacement)
+{
+    if (texts[field] != entry)
+        return true; // the host set or cleared the address meanwhile: keep its text
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    show(field, replacement);
+    if (!guard)
+        return false;
+    frontEnd->textShown(field);
+    return guard;
+}
+
+AddressModel::Paste AddressModel::paste(int field, const QString &text, Source source)
+{
+    Paste result;
+    QStringList octets;
+    if (constraints.mode == AddressRules::Mode::Netmask) {
+        const int prefix = AddressRules::pastedPrefix(text);
+        if (prefix >= 0)
+            octets = AddressRules::splitAddress(
+                    AddressRules::fromNumber(AddressRules::maskOfPrefix(prefix)), constraints);
+    }
+    if (octets.isEmpty()) {
+        const AddressRules::Cidr cidr = AddressRules::pastedCidr(text);
+        if (cidr.prefix >= 0) {
+            if (AddressRules::canonical(cidr.octets, constraints).isEmpty())
+                return result;
+            octets = cidr.octets;
+            result.prefix = cidr.prefix;
+        }
+    }
+    if (octets.isEmpty()) {
+        octets = AddressRules::pastedOctets(text);
+        if (octets.size() == 4) {
+            if (AddressRules::canonical(octets, constraints).isEmpty())
+                return result;
+        } else {
+            if (octets.isEmpty() || field + octets.size() > 4)
+                return {};
+            for (int i = 0; i < octets.size(); ++i) {
+                if (!AddressRules::fitsField(AddressRules::octetValue(octets.at(i)),
+                                             constraints.mode, constraints.ranges[field + i]))
+                    return {};
+            }
+        }
+    }
+    Q_UNUSED(source)
+    result.outcome = Paste::Taken;
+    pendingPrefix = result.prefix;
+    result.first = octets.size() == 4 ? 0 : field;
+    result.count = octets.size();
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    for (int i = 0; i < result.count; ++i) {
+        show(result.first + i, octets.at(i));
+        if (!guard)
+            return result;
+        frontEnd->textShown(result.first + i);
+        if (!guard)
+            return result;
+    }
+    return result;
+}
