@@ -80,5 +80,5 @@ if((absolute_include EQUAL -1 AND relative_include EQUAL -1) OR library EQUAL -1
     message(FATAL_ERROR "the qmake host does not use the prefix's header and library:\n${paths}")
 endif()
 run(${MAKE} -C ${qmake_host})
-run(${host_env} LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${qmake_host}/host)
+run(${host_env} ${qmake_host}/host)
 message(STATUS "qmake QT += dotquad host: ${out}")
