@@ -8,8 +8,10 @@
 #include "addressrules.h"
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void wholeNetmaskLaws();
     void messages_data();
     void messages();
+    void messagesInEveryLanguage_data();
+    void messagesInEveryLanguage();
 };
 
 // Whatever the entry, mode and range: what passes lies in the range (a mask octet for a
@@ -469,6 +473,56 @@ void tst_NetworkRules::messages()
                                netmask ? AddressRules::Mode::Netmask : AddressRules::Mode::Address,
                                {minimum, maximum}),
              message);
+}
+
+void tst_NetworkRules::messagesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "it", "ja", "pt_BR", "ru", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every catalogue translates the texts that came with 1.3, and each keeps what it names.
+void tst_NetworkRules::messagesInEveryLanguage()
+{
+#ifndef DOTQUAD_QM_DIR
+    QSKIP("The catalogues are not built (no lrelease)");
+#else
+    QFETCH(QString, language);
+    using AddressRules::Refusal;
+    const AddressRules::Mode address = AddressRules::Mode::Address;
+    const AddressRules::Mode netmask = AddressRules::Mode::Netmask;
+    const struct
+    {
+        Refusal refusal;
+        AddressRules::Mode mode;
+        AddressRules::Range range;
+        QStringList named; // besides the refused text
+    } cases[] = {
+            {{Refusal::OutOfRange, QStringLiteral("7"), {}}, address, {5, 5}, {"5"}},
+            {{Refusal::NotMaskOctet, QStringLiteral("5"), {}}, netmask, {1, 127}, {"1", "127"}},
+            {{Refusal::NotMaskOctet, QStringLiteral("250"), {}}, netmask, {0, 254}, {"0", "128", "254"}},
+            {{Refusal::OutOfRange, QStringLiteral("255"), {}}, netmask, {0, 254}, {"0", "128", "254"}},
+            {{Refusal::NotContiguous, QStringLiteral("255.0.255.0"), {}}, netmask, {}, {"255.255.255.0"}},
+            {{Refusal::BadPrefix, QStringLiteral("33"), {}}, address, {}, {"0", "32"}},
+    };
+    QStringList english;
+    for (const auto &c : cases)
+        english << Messages::refusal(c.refusal, c.mode, c.range);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("dotquad_") + language, QStringLiteral(DOTQUAD_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString message = Messages::refusal(cases[i].refusal, cases[i].mode, cases[i].range);
+        QVERIFY2(message != english.at(i), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1Char('%')), qPrintable(message));
+        QVERIFY2(message.contains(cases[i].refusal.refused), qPrintable(message));
+        for (const QString &named : cases[i].named)
+            QVERIFY2(message.contains(named), qPrintable(message));
+    }
+    QCoreApplication::removeTranslator(&translator);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkRules)
