@@ -311,8 +311,8 @@ AddressRules::Constraints constraintsOf(const QString &spec)
         }
         const int colon = part.indexOf(QLatin1Char(':'));
         const int dash = part.indexOf(QLatin1Char('-'));
-        constraints.ranges[part.left(colon).toInt()] = {part.mid(colon + 1, dash - colon - 1).toInt(),
-                                                        part.mid(dash + 1).toInt()};
+        constraints.ranges[part.left(colon).toInt()] = {
+                part.mid(colon + 1, dash - colon - 1).toInt(), part.mid(dash + 1).toInt()};
     }
     return constraints;
 }
@@ -408,9 +408,8 @@ void tst_NetworkRules::wholeNetmaskLaws()
                                                         netmask)
                                      .size(),
                              4);
-                    QCOMPARE(AddressRules::prefixOfMask(
-                                     AddressRules::numberOf(check.replacement.join(QLatin1Char('.')),
-                                                            nullptr)),
+                    QCOMPARE(AddressRules::prefixOfMask(AddressRules::numberOf(
+                                     check.replacement.join(QLatin1Char('.')), nullptr)),
                              ones);
                 }
             }
@@ -499,12 +498,14 @@ void tst_NetworkRules::messagesInEveryLanguage()
         AddressRules::Range range;
         QStringList named; // besides the refused text
     } cases[] = {
+            // clang-format off
             {{Refusal::OutOfRange, QStringLiteral("7"), {}}, address, {5, 5}, {"5"}},
             {{Refusal::NotMaskOctet, QStringLiteral("5"), {}}, netmask, {1, 127}, {"1", "127"}},
             {{Refusal::NotMaskOctet, QStringLiteral("250"), {}}, netmask, {0, 254}, {"0", "128", "254"}},
             {{Refusal::OutOfRange, QStringLiteral("255"), {}}, netmask, {0, 254}, {"0", "128", "254"}},
             {{Refusal::NotContiguous, QStringLiteral("255.0.255.0"), {}}, netmask, {}, {"255.255.255.0"}},
             {{Refusal::BadPrefix, QStringLiteral("33"), {}}, address, {}, {"0", "32"}},
+            // clang-format on
     };
     QStringList english;
     for (const auto &c : cases)

@@ -32,8 +32,8 @@ Constraints constraintsOf(const QString &spec)
         }
         const int colon = part.indexOf(QLatin1Char(':'));
         const int dash = part.indexOf(QLatin1Char('-'));
-        constraints.ranges[part.left(colon).toInt()] = {part.mid(colon + 1, dash - colon - 1).toInt(),
-                                                        part.mid(dash + 1).toInt()};
+        constraints.ranges[part.left(colon).toInt()] = {
+                part.mid(colon + 1, dash - colon - 1).toInt(), part.mid(dash + 1).toInt()};
     }
     return constraints;
 }
@@ -62,12 +62,13 @@ PasteVerdict takenBy12(const QString &text, int field, const Constraints &constr
     }
     taken.octets = AddressRules::pastedOctets(text);
     if (taken.octets.size() == 4)
-        return AddressRules::canonical(taken.octets, constraints).isEmpty() ? PasteVerdict() : taken;
+        return AddressRules::canonical(taken.octets, constraints).isEmpty() ? PasteVerdict()
+                                                                            : taken;
     if (taken.octets.isEmpty() || field + taken.octets.size() > 4)
         return {};
     for (int i = 0; i < taken.octets.size(); ++i) {
-        if (!AddressRules::fitsField(AddressRules::octetValue(taken.octets.at(i)),
-                                     constraints.mode, constraints.ranges[field + i]))
+        if (!AddressRules::fitsField(AddressRules::octetValue(taken.octets.at(i)), constraints.mode,
+                                     constraints.ranges[field + i]))
             return {};
     }
     taken.first = field;
@@ -78,8 +79,9 @@ QString quoted(const QString &text)
 {
     QString shown;
     for (const QChar c : text)
-        shown += c.isPrint() && c.unicode() < 0x80 ? QString(c)
-                                                   : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        shown += c.isPrint() && c.unicode() < 0x80
+                ? QString(c)
+                : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
@@ -112,7 +114,8 @@ public:
         QString text;
         for (int i = 0; i < groups; ++i) {
             if (i)
-                text += chance(70) ? QChar(u'.') : QChar(separators[pick(int(std::size(separators)))]);
+                text += chance(70) ? QChar(u'.')
+                                   : QChar(separators[pick(int(std::size(separators)))]);
             text += group(zero);
         }
         if (chance(30)) {
@@ -223,7 +226,8 @@ void tst_PasteRules::judgePaste_data()
     const auto taken = PasteVerdict::Taken;
     const auto refused = PasteVerdict::Refused;
     const QStringList nothing;
-    const QString maskList = QStringLiteral("Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.");
+    const QString maskList =
+            QStringLiteral("Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.");
     // clang-format off
     // A whole address.
     QTest::newRow("a quad fills all four from any field")
@@ -431,9 +435,9 @@ void tst_PasteRules::laws()
         const Constraints rules = generator.constraints();
         const PasteVerdict verdict = AddressRules::judgePaste(text, field, rules);
         ++outcomes[verdict.outcome];
-        const QByteArray context = (quoted(text) + QStringLiteral(" in field %1: ").arg(field)
-                                    + describe(verdict))
-                                           .toUtf8();
+        const QByteArray context =
+                (quoted(text) + QStringLiteral(" in field %1: ").arg(field) + describe(verdict))
+                        .toUtf8();
 
         const PasteVerdict before = takenBy12(text, field, rules);
         if (before.outcome == PasteVerdict::Taken) {
@@ -452,10 +456,11 @@ void tst_PasteRules::laws()
             for (int o = 0; o < verdict.octets.size(); ++o) {
                 const QString &octet = verdict.octets.at(o);
                 QVERIFY2(isOctetGroup(octet), context);
-                QVERIFY2(AddressRules::checkEntry(octet, rules.mode, rules.ranges[verdict.first + o])
-                                         .kind
-                                 == Refusal::None,
-                         context);
+                QVERIFY2(
+                        AddressRules::checkEntry(octet, rules.mode, rules.ranges[verdict.first + o])
+                                        .kind
+                                == Refusal::None,
+                        context);
             }
             if (verdict.octets.size() == 4)
                 QVERIFY2(!AddressRules::canonical(verdict.octets, rules).isEmpty(), context);
@@ -489,7 +494,10 @@ void tst_PasteRules::laws()
     // Each outcome must come up often, or the laws prove little.
     for (const int count : outcomes)
         QVERIFY2(count > 20000,
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(outcomes[0]).arg(outcomes[1]).arg(outcomes[2])));
+                 qPrintable(QStringLiteral("%1 %2 %3")
+                                    .arg(outcomes[0])
+                                    .arg(outcomes[1])
+                                    .arg(outcomes[2])));
 }
 
 QTEST_GUILESS_MAIN(tst_PasteRules)

@@ -404,6 +404,15 @@ namespace {
         return groups.size() >= 2 ? groups : QList<QStringView>();
     }
 
+    PasteVerdict refusedAt(int field, const Refusal &refusal)
+    {
+        PasteVerdict verdict;
+        verdict.outcome = PasteVerdict::Refused;
+        verdict.refusedField = field;
+        verdict.refusal = refusal;
+        return verdict;
+    }
+
     // The verdict on the octets of `groups` in fields `first` on, and then on `prefix`
     // (digits, or empty for none).
     PasteVerdict judgeOctets(const QList<QStringView> &groups, int first, QStringView prefix,
@@ -419,34 +428,19 @@ namespace {
             const Refusal refusal = group.size() > longestOctet
                     ? checkValue(256, asciiDigits(group), constraints.mode, range)
                     : checkEntry(group.toString(), constraints.mode, range);
-            if (refusal.kind != Refusal::None) {
-                verdict.outcome = PasteVerdict::Refused;
-                verdict.refusedField = first + i;
-                verdict.refusal = refusal;
-                verdict.octets.clear();
-                return verdict;
-            }
+            if (refusal.kind != Refusal::None)
+                return refusedAt(first + i, refusal);
             verdict.octets.append(group.toString());
         }
         if (groups.size() == 4) {
             const MaskCheck mask = checkMask(verdict.octets, constraints);
-            if (mask.refusal.kind != Refusal::None) {
-                verdict.outcome = PasteVerdict::Refused;
-                verdict.refusedField = mask.field;
-                verdict.refusal = mask.refusal;
-                verdict.octets.clear();
-                return verdict;
-            }
+            if (mask.refusal.kind != Refusal::None)
+                return refusedAt(mask.field, mask.refusal);
         }
         if (!prefix.isEmpty()) {
             const int value = prefix.size() > 2 ? -1 : digitsValue(prefix.toString());
-            if (value < 0 || value > 32) {
-                verdict.outcome = PasteVerdict::Refused;
-                verdict.refusedField = field;
-                verdict.refusal = {Refusal::BadPrefix, asciiDigits(prefix), QString()};
-                verdict.octets.clear();
-                return verdict;
-            }
+            if (value < 0 || value > 32)
+                return refusedAt(field, {Refusal::BadPrefix, asciiDigits(prefix), QString()});
             verdict.prefix = value;
         }
         verdict.outcome = PasteVerdict::Taken;
@@ -457,19 +451,13 @@ namespace {
     PasteVerdict judgeMaskPrefix(QStringView digits, int field, const Constraints &constraints)
     {
         const int value = digits.size() > 2 ? -1 : digitsValue(digits.toString());
-        if (value < 0 || value > 32) {
-            PasteVerdict verdict;
-            verdict.outcome = PasteVerdict::Refused;
-            verdict.refusedField = field;
-            verdict.refusal = {Refusal::BadPrefix, asciiDigits(digits), QString()};
-            return verdict;
-        }
+        if (value < 0 || value > 32)
+            return refusedAt(field, {Refusal::BadPrefix, asciiDigits(digits), QString()});
         const QStringList texts = textsOf(maskOfPrefix(value));
         QList<QStringView> groups;
         for (const QString &text : texts)
             groups.append(text);
-        PasteVerdict verdict = judgeOctets(groups, 0, {}, field, constraints);
-        return verdict;
+        return judgeOctets(groups, 0, {}, field, constraints);
     }
 
 } // namespace

@@ -54,7 +54,8 @@ namespace {
         }
         //: %1 is the refused octet of a netmask, a netmask octet outside the field's range,
         //: such as 255; %2 the netmask octets the field takes, such as "0, 128, 192"
-        return QCoreApplication::translate("DotquadPart", "%1 is not valid. Please specify one of %2.")
+        return QCoreApplication::translate("DotquadPart",
+                                           "%1 is not valid. Please specify one of %2.")
                 .arg(refusal.refused, listOf(taken));
     }
 
