@@ -220,6 +220,7 @@ void tst_PasteRules::judgePaste_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("prefix");
     QTest::addColumn<int>("refusedField");
+    QTest::addColumn<QString>("refusedText"); // as written
     QTest::addColumn<QString>("message"); // the refusal's, in English
 
     const auto none = PasteVerdict::NoAddress;
@@ -231,136 +232,136 @@ void tst_PasteRules::judgePaste_data()
     // clang-format off
     // A whole address.
     QTest::newRow("a quad fills all four from any field")
-        << "192.168.1.20" << 2 << "" << taken << QStringList{"192", "168", "1", "20"} << 0 << -1 << -1 << "";
+        << "192.168.1.20" << 2 << "" << taken << QStringList{"192", "168", "1", "20"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a quad with blanks around")
-        << " 10.0.0.1\n" << 0 << "" << taken << QStringList{"10", "0", "0", "1"} << 0 << -1 << -1 << "";
+        << " 10.0.0.1\n" << 0 << "" << taken << QStringList{"10", "0", "0", "1"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a quad keeps its leading zeros and script")
-        << QString::fromUtf8("010.٠.0.١") << 1 << "" << taken << QStringList{"010", QString::fromUtf8("٠"), "0", QString::fromUtf8("١")} << 0 << -1 << -1 << "";
+        << QString::fromUtf8("010.٠.0.١") << 1 << "" << taken << QStringList{"010", QString::fromUtf8("٠"), "0", QString::fromUtf8("١")} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a quad above 255 is refused at its octet")
-        << "256.1.1.1" << 3 << "" << refused << nothing << 0 << -1 << 0 << "256 is not valid. Please specify a value between 0 and 255.";
+        << "256.1.1.1" << 3 << "" << refused << nothing << 0 << -1 << 0 << "256" << "256 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("the first octet above 255 is named")
-        << "1.2.300.400" << 0 << "" << refused << nothing << 0 << -1 << 2 << "300 is not valid. Please specify a value between 0 and 255.";
+        << "1.2.300.400" << 0 << "" << refused << nothing << 0 << -1 << 2 << "300" << "300 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("Arabic digits above 255 are refused as their value")
-        << QString::fromUtf8("1.٢٥٦.1.1") << 0 << "" << refused << nothing << 0 << -1 << 1 << "256 is not valid. Please specify a value between 0 and 255.";
+        << QString::fromUtf8("1.٢٥٦.1.1") << 0 << "" << refused << nothing << 0 << -1 << 1 << QString::fromUtf8("٢٥٦") << "256 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("four digits are above 255, named as written")
-        << "0010.1.1.1" << 0 << "" << refused << nothing << 0 << -1 << 0 << "0010 is not valid. Please specify a value between 0 and 255.";
+        << "0010.1.1.1" << 0 << "" << refused << nothing << 0 << -1 << 0 << "0010" << "0010 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("a quad outside a field's range")
-        << "224.0.0.1" << 1 << "0:1-223" << refused << nothing << 0 << -1 << 0 << "224 is not valid. Please specify a value between 1 and 223.";
+        << "224.0.0.1" << 1 << "0:1-223" << refused << nothing << 0 << -1 << 0 << "224" << "224 is not valid. Please specify a value between 1 and 223.";
     QTest::newRow("a quad inside the ranges")
-        << "192.168.1.1" << 0 << "0:1-223 3:1-254" << taken << QStringList{"192", "168", "1", "1"} << 0 << -1 << -1 << "";
+        << "192.168.1.1" << 0 << "0:1-223 3:1-254" << taken << QStringList{"192", "168", "1", "1"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a gateway's broadcast octet")
-        << "192.168.1.255" << 0 << "3:1-254" << refused << nothing << 0 << -1 << 3 << "255 is not valid. Please specify a value between 1 and 254.";
+        << "192.168.1.255" << 0 << "3:1-254" << refused << nothing << 0 << -1 << 3 << "255" << "255 is not valid. Please specify a value between 1 and 254.";
     // Separators.
     QTest::newRow("commas separate")
-        << "10,0,0,1" << 0 << "" << taken << QStringList{"10", "0", "0", "1"} << 0 << -1 << -1 << "";
+        << "10,0,0,1" << 0 << "" << taken << QStringList{"10", "0", "0", "1"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("full-width full stops separate")
-        << QString::fromUtf8("1．2．3．4") << 0 << "" << taken << QStringList{"1", "2", "3", "4"} << 0 << -1 << -1 << "";
+        << QString::fromUtf8("1．2．3．4") << 0 << "" << taken << QStringList{"1", "2", "3", "4"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("full-width commas and ideographic full stops, mixed")
-        << QString::fromUtf8("1，2。3.4") << 0 << "" << taken << QStringList{"1", "2", "3", "4"} << 0 << -1 << -1 << "";
+        << QString::fromUtf8("1，2。3.4") << 0 << "" << taken << QStringList{"1", "2", "3", "4"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("full-width digits and dots")
-        << QString::fromUtf8("１９２．１６８．１．２０") << 0 << "" << taken << QStringList{QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"), QString::fromUtf8("２０")} << 0 << -1 << -1 << "";
+        << QString::fromUtf8("１９２．１６８．１．２０") << 0 << "" << taken << QStringList{QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"), QString::fromUtf8("２０")} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a colon does not separate")
-        << "1:2:3:4" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "1:2:3:4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a semicolon does not separate")
-        << "1;2" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "1;2" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     // A run of octets.
     QTest::newRow("two octets fill this field and the next")
-        << "168.1" << 1 << "" << taken << QStringList{"168", "1"} << 1 << -1 << -1 << "";
+        << "168.1" << 1 << "" << taken << QStringList{"168", "1"} << 1 << -1 << -1 << "" << "";
     QTest::newRow("three octets from field 1")
-        << "168,1，20" << 1 << "" << taken << QStringList{"168", "1", "20"} << 1 << -1 << -1 << "";
+        << "168,1，20" << 1 << "" << taken << QStringList{"168", "1", "20"} << 1 << -1 << -1 << "" << "";
     QTest::newRow("a run that does not fit holds no address")
-        << "1.2.3" << 2 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "1.2.3" << 2 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a run above 255 is refused at its octet")
-        << "1.256" << 2 << "" << refused << nothing << 2 << -1 << 3 << "256 is not valid. Please specify a value between 0 and 255.";
+        << "1.256" << 2 << "" << refused << nothing << 2 << -1 << 3 << "256" << "256 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("a run outside the range of the field it reaches")
-        << "1.255" << 2 << "3:1-254" << refused << nothing << 2 << -1 << 3 << "255 is not valid. Please specify a value between 1 and 254.";
+        << "1.255" << 2 << "3:1-254" << refused << nothing << 2 << -1 << 3 << "255" << "255 is not valid. Please specify a value between 1 and 254.";
     QTest::newRow("a netmask run of mask octets, contiguous or not")
-        << "0.255" << 2 << "netmask" << taken << QStringList{"0", "255"} << 2 << -1 << -1 << "";
+        << "0.255" << 2 << "netmask" << taken << QStringList{"0", "255"} << 2 << -1 << -1 << "" << "";
     QTest::newRow("a netmask run with a refused octet")
-        << "255.250" << 0 << "netmask" << refused << nothing << 0 << -1 << 1 << "250 is not a valid netmask octet. " + maskList;
+        << "255.250" << 0 << "netmask" << refused << nothing << 0 << -1 << 1 << "250" << "250 is not a valid netmask octet. " + maskList;
     // An address with a prefix length.
     QTest::newRow("a.b.c.d/N fills the address and gives N")
-        << "192.168.1.20/24" << 3 << "" << taken << QStringList{"192", "168", "1", "20"} << 0 << 24 << -1 << "";
+        << "192.168.1.20/24" << 3 << "" << taken << QStringList{"192", "168", "1", "20"} << 0 << 24 << -1 << "" << "";
     QTest::newRow("/0 and blanks around")
-        << "\t0.0.0.0/0 " << 0 << "" << taken << QStringList{"0", "0", "0", "0"} << 0 << 0 << -1 << "";
+        << "\t0.0.0.0/0 " << 0 << "" << taken << QStringList{"0", "0", "0", "0"} << 0 << 0 << -1 << "" << "";
     QTest::newRow("a full-width prefix")
-        << QString::fromUtf8("１９２.１６８.１.２０/２４") << 0 << "" << taken << QStringList{QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"), QString::fromUtf8("２０")} << 0 << 24 << -1 << "";
+        << QString::fromUtf8("１９２.１６８.１.２０/２４") << 0 << "" << taken << QStringList{QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"), QString::fromUtf8("２０")} << 0 << 24 << -1 << "" << "";
     QTest::newRow("a full-width solidus")
-        << QString::fromUtf8("10．0．0．0／8") << 0 << "" << taken << QStringList{"10", "0", "0", "0"} << 0 << 8 << -1 << "";
+        << QString::fromUtf8("10．0．0．0／8") << 0 << "" << taken << QStringList{"10", "0", "0", "0"} << 0 << 8 << -1 << "" << "";
     QTest::newRow("Arabic prefix digits")
-        << QString::fromUtf8("10.0.0.0/٢٤") << 0 << "" << taken << QStringList{"10", "0", "0", "0"} << 0 << 24 << -1 << "";
+        << QString::fromUtf8("10.0.0.0/٢٤") << 0 << "" << taken << QStringList{"10", "0", "0", "0"} << 0 << 24 << -1 << "" << "";
     QTest::newRow("a prefix above 32 is refused in the field pasted into")
-        << "192.168.1.20/33" << 1 << "" << refused << nothing << 0 << -1 << 1 << "33 is not a valid prefix length. Please specify a value between 0 and 32.";
+        << "192.168.1.20/33" << 1 << "" << refused << nothing << 0 << -1 << 1 << "33" << "33 is not a valid prefix length. Please specify a value between 0 and 32.";
     QTest::newRow("a full-width prefix above 32 is named in ASCII")
-        << QString::fromUtf8("10.0.0.0/４０") << 2 << "" << refused << nothing << 0 << -1 << 2 << "40 is not a valid prefix length. Please specify a value between 0 and 32.";
+        << QString::fromUtf8("10.0.0.0/４０") << 2 << "" << refused << nothing << 0 << -1 << 2 << QString::fromUtf8("４０") << "40 is not a valid prefix length. Please specify a value between 0 and 32.";
     QTest::newRow("three prefix digits are refused as written")
-        << "10.0.0.0/008" << 0 << "" << refused << nothing << 0 << -1 << 0 << "008 is not a valid prefix length. Please specify a value between 0 and 32.";
+        << "10.0.0.0/008" << 0 << "" << refused << nothing << 0 << -1 << 0 << "008" << "008 is not a valid prefix length. Please specify a value between 0 and 32.";
     QTest::newRow("an octet is refused before the prefix")
-        << "224.0.0.1/40" << 0 << "0:1-223" << refused << nothing << 0 << -1 << 0 << "224 is not valid. Please specify a value between 1 and 223.";
+        << "224.0.0.1/40" << 0 << "0:1-223" << refused << nothing << 0 << -1 << 0 << "224" << "224 is not valid. Please specify a value between 1 and 223.";
     QTest::newRow("a netmask takes a.b.c.d/N of a mask")
-        << "255.255.0.0/16" << 0 << "netmask" << taken << QStringList{"255", "255", "0", "0"} << 0 << 16 << -1 << "";
+        << "255.255.0.0/16" << 0 << "netmask" << taken << QStringList{"255", "255", "0", "0"} << 0 << 16 << -1 << "" << "";
     QTest::newRow("a netmask refuses a.b.c.d/N of an address at its first octet")
-        << "192.168.1.20/24" << 1 << "netmask" << refused << nothing << 0 << -1 << 1 << "168 is not a valid netmask octet. " + maskList;
+        << "192.168.1.20/24" << 1 << "netmask" << refused << nothing << 0 << -1 << 1 << "168" << "168 is not a valid netmask octet. " + maskList;
     QTest::newRow("a run with a prefix holds no address")
-        << "10.0/16" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "10.0/16" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a blank after the slash holds no address")
-        << "10.0.0.0/ 8" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "10.0.0.0/ 8" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("two prefixes hold no address")
-        << "10.0.0.0/8/8" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "10.0.0.0/8/8" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a slash alone after an address holds none")
-        << "10.0.0.0/" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "10.0.0.0/" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     // A netmask's prefix.
     QTest::newRow("netmask: /24 gives its mask")
-        << "/24" << 2 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "";
+        << "/24" << 2 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: 24 gives its mask")
-        << " 24\n" << 0 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "";
+        << " 24\n" << 0 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: a full-width ／２０")
-        << QString::fromUtf8("／２０") << 0 << "netmask" << taken << QStringList{"255", "255", "240", "0"} << 0 << -1 << -1 << "";
+        << QString::fromUtf8("／２０") << 0 << "netmask" << taken << QStringList{"255", "255", "240", "0"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: 0 is the mask of no ones")
-        << "0" << 3 << "netmask" << taken << QStringList{"0", "0", "0", "0"} << 0 << -1 << -1 << "";
+        << "0" << 3 << "netmask" << taken << QStringList{"0", "0", "0", "0"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: /33 is refused")
-        << "/33" << 1 << "netmask" << refused << nothing << 0 << -1 << 1 << "33 is not a valid prefix length. Please specify a value between 0 and 32.";
+        << "/33" << 1 << "netmask" << refused << nothing << 0 << -1 << 1 << "33" << "33 is not a valid prefix length. Please specify a value between 0 and 32.";
     QTest::newRow("netmask: 64 is refused as a prefix")
-        << "64" << 0 << "netmask" << refused << nothing << 0 << -1 << 0 << "64 is not a valid prefix length. Please specify a value between 0 and 32.";
+        << "64" << 0 << "netmask" << refused << nothing << 0 << -1 << 0 << "64" << "64 is not a valid prefix length. Please specify a value between 0 and 32.";
     QTest::newRow("netmask: a prefix whose mask a range refuses")
-        << "/16" << 0 << "netmask 3:0-254 2:128-255" << refused << nothing << 0 << -1 << 2 << "0 is not valid. Please specify one of 128, 192, 224, 240, 248, 252, 254, 255.";
+        << "/16" << 0 << "netmask 3:0-254 2:128-255" << refused << nothing << 0 << -1 << 2 << "16" << "0 is not valid. Please specify one of 128, 192, 224, 240, 248, 252, 254, 255.";
     QTest::newRow("netmask: three digits are an octet for the field")
-        << "255" << 1 << "netmask" << none << nothing << 0 << -1 << -1 << "";
+        << "255" << 1 << "netmask" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: a slash without digits")
-        << "/" << 0 << "netmask" << none << nothing << 0 << -1 << -1 << "";
+        << "/" << 0 << "netmask" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("address: /24 holds no address")
-        << "/24" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "/24" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("address: a lone number holds no address")
-        << "24" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "24" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("address: a lone 300 is the field's to check")
-        << "300" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "300" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     // Whole netmasks.
     QTest::newRow("netmask: a contiguous mask")
-        << "255.255.255.0" << 0 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "";
+        << "255.255.255.0" << 0 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "" << "";
     QTest::newRow("netmask: ones after a zero are refused where they start")
-        << "255.0.255.0" << 0 << "netmask" << refused << nothing << 0 << -1 << 2 << "255.0.255.0 is not a valid netmask. The ones must come first, as in 255.255.255.0.";
+        << "255.0.255.0" << 0 << "netmask" << refused << nothing << 0 << -1 << 2 << "255.0.255.0" << "255.0.255.0 is not a valid netmask. The ones must come first, as in 255.255.255.0.";
     QTest::newRow("netmask: the break inside one octet")
-        << QString::fromUtf8("２５５，１２８，１２８，０") << 3 << "netmask" << refused << nothing << 0 << -1 << 2 << "255.128.128.0 is not a valid netmask. The ones must come first, as in 255.255.255.0.";
+        << QString::fromUtf8("２５５，１２８，１２８，０") << 3 << "netmask" << refused << nothing << 0 << -1 << 2 << QString::fromUtf8("２５５，１２８，１２８，０") << "255.128.128.0 is not a valid netmask. The ones must come first, as in 255.255.255.0.";
     QTest::newRow("netmask: a non-mask octet is named before the order")
-        << "255.0.250.0" << 0 << "netmask" << refused << nothing << 0 << -1 << 2 << "250 is not a valid netmask octet. " + maskList;
+        << "255.0.250.0" << 0 << "netmask" << refused << nothing << 0 << -1 << 2 << "250" << "250 is not a valid netmask octet. " + maskList;
     QTest::newRow("netmask: a range of one value")
-        << "255.255.0.0" << 0 << "netmask 2:255-255" << refused << nothing << 0 << -1 << 2 << "0 is not valid. Please specify 255.";
+        << "255.255.0.0" << 0 << "netmask 2:255-255" << refused << nothing << 0 << -1 << 2 << "0" << "0 is not valid. Please specify 255.";
     // Nothing of an address.
-    QTest::newRow("letters") << "router" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("a host name") << "printer.local" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("five groups") << "1.2.3.4.5" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("an empty group") << "1..3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("a separator at the end") << "10.0.0." << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("a sign") << "-1.2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("a blank inside") << "1. 2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("an IPv6 address") << "fe80::1" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("a separator alone") << "." << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("blanks alone") << " \n " << 0 << "" << none << nothing << 0 << -1 << -1 << "";
-    QTest::newRow("nothing") << "" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+    QTest::newRow("letters") << "router" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a host name") << "printer.local" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("five groups") << "1.2.3.4.5" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("an empty group") << "1..3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a separator at the end") << "10.0.0." << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a sign") << "-1.2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a blank inside") << "1. 2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("an IPv6 address") << "fe80::1" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a separator alone") << "." << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("blanks alone") << " \n " << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("nothing") << "" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("one character too many")
-        << "255.255.255.255/320" << 0 << "" << none << nothing << 0 << -1 << -1 << "";
+        << "255.255.255.255/320" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("the longest text that holds an address")
-        << "255.255.255.255/32" << 0 << "" << taken << QStringList{"255", "255", "255", "255"} << 0 << 32 << -1 << "";
+        << "255.255.255.255/32" << 0 << "" << taken << QStringList{"255", "255", "255", "255"} << 0 << 32 << -1 << "" << "";
     // clang-format on
 }
 
@@ -374,6 +375,7 @@ void tst_PasteRules::judgePaste()
     QFETCH(int, first);
     QFETCH(int, prefix);
     QFETCH(int, refusedField);
+    QFETCH(QString, refusedText);
     QFETCH(QString, message);
 
     const Constraints rules = constraintsOf(constraints);
@@ -385,6 +387,7 @@ void tst_PasteRules::judgePaste()
         QCOMPARE(verdict.prefix, prefix);
     }
     QCOMPARE(verdict.refusedField, refusedField);
+    QCOMPARE(verdict.refusedText, refusedText);
     if (outcome != PasteVerdict::Refused) {
         QCOMPARE(verdict.refusal.kind, Refusal::None);
         return;
@@ -471,7 +474,8 @@ void tst_PasteRules::laws()
             QVERIFY2(verdict.refusedField >= 0 && verdict.refusedField <= 3, context);
             QVERIFY2(verdict.refusal.kind != Refusal::None && !verdict.refusal.refused.isEmpty(),
                      context);
-            QVERIFY2(verdict.octets.isEmpty(), context);
+            QVERIFY2(verdict.octets.isEmpty() && !verdict.refusedText.isEmpty(), context);
+            QVERIFY2(text.contains(verdict.refusedText), context);
             break;
         case PasteVerdict::NoAddress:
             QVERIFY2(verdict.octets.isEmpty() && verdict.refusedField == -1, context);

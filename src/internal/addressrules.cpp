@@ -404,19 +404,20 @@ namespace {
         return groups.size() >= 2 ? groups : QList<QStringView>();
     }
 
-    PasteVerdict refusedAt(int field, const Refusal &refusal)
+    PasteVerdict refusedAt(int field, const Refusal &refusal, QStringView text)
     {
         PasteVerdict verdict;
         verdict.outcome = PasteVerdict::Refused;
         verdict.refusedField = field;
         verdict.refusal = refusal;
+        verdict.refusedText = text.toString();
         return verdict;
     }
 
-    // The verdict on the octets of `groups` in fields `first` on, and then on `prefix`
-    // (digits, or empty for none).
-    PasteVerdict judgeOctets(const QList<QStringView> &groups, int first, QStringView prefix,
-                             int field, const Constraints &constraints)
+    // The verdict on the octets of `groups` (of `address`, as written) in fields `first` on,
+    // and then on `prefix` (digits, or empty for none).
+    PasteVerdict judgeOctets(const QList<QStringView> &groups, QStringView address, int first,
+                             QStringView prefix, int field, const Constraints &constraints)
     {
         PasteVerdict verdict;
         verdict.first = first;
@@ -429,18 +430,19 @@ namespace {
                     ? checkValue(256, asciiDigits(group), constraints.mode, range)
                     : checkEntry(group.toString(), constraints.mode, range);
             if (refusal.kind != Refusal::None)
-                return refusedAt(first + i, refusal);
+                return refusedAt(first + i, refusal, group);
             verdict.octets.append(group.toString());
         }
         if (groups.size() == 4) {
             const MaskCheck mask = checkMask(verdict.octets, constraints);
             if (mask.refusal.kind != Refusal::None)
-                return refusedAt(mask.field, mask.refusal);
+                return refusedAt(mask.field, mask.refusal, address);
         }
         if (!prefix.isEmpty()) {
             const int value = prefix.size() > 2 ? -1 : digitsValue(prefix.toString());
             if (value < 0 || value > 32)
-                return refusedAt(field, {Refusal::BadPrefix, asciiDigits(prefix), QString()});
+                return refusedAt(field, {Refusal::BadPrefix, asciiDigits(prefix), QString()},
+                                 prefix);
             verdict.prefix = value;
         }
         verdict.outcome = PasteVerdict::Taken;
@@ -452,12 +454,16 @@ namespace {
     {
         const int value = digits.size() > 2 ? -1 : digitsValue(digits.toString());
         if (value < 0 || value > 32)
-            return refusedAt(field, {Refusal::BadPrefix, asciiDigits(digits), QString()});
+            return refusedAt(field, {Refusal::BadPrefix, asciiDigits(digits), QString()}, digits);
         const QStringList texts = textsOf(maskOfPrefix(value));
         QList<QStringView> groups;
         for (const QString &text : texts)
             groups.append(text);
-        return judgeOctets(groups, 0, {}, field, constraints);
+        PasteVerdict verdict = judgeOctets(groups, {}, 0, {}, field, constraints);
+        // What the person pasted is the prefix, whichever of its mask's octets a range refuses.
+        if (verdict.outcome == PasteVerdict::Refused)
+            verdict.refusedText = digits.toString();
+        return verdict;
     }
 
 } // namespace
@@ -490,20 +496,21 @@ PasteVerdict judgePaste(const QString &text, int field, const Constraints &const
                                            : PasteVerdict();
     }
     if (slash > 0) {
-        const QList<QStringView> groups = digitGroups(trimmed.left(slash));
+        const QStringView address = trimmed.left(slash);
+        const QList<QStringView> groups = digitGroups(address);
         const QStringView prefix = trimmed.mid(slash + 1);
         if (groups.size() != 4 || !isDigits(prefix))
             return {};
-        return judgeOctets(groups, 0, prefix, field, constraints);
+        return judgeOctets(groups, address, 0, prefix, field, constraints);
     }
     if (netmask && trimmed.size() <= 2 && isDigits(trimmed))
         return judgeMaskPrefix(trimmed, field, constraints);
     const QList<QStringView> groups = digitGroups(trimmed);
     if (groups.size() == 4)
-        return judgeOctets(groups, 0, {}, field, constraints);
+        return judgeOctets(groups, trimmed, 0, {}, field, constraints);
     if (groups.isEmpty() || field < 0 || field + groups.size() > 4)
         return {};
-    return judgeOctets(groups, field, {}, field, constraints);
+    return judgeOctets(groups, trimmed, field, {}, field, constraints);
 }
 
 } // namespace AddressRules

@@ -148,7 +148,9 @@ MaskCheck checkMask(const QStringList &texts, const Constraints &constraints);
 // What a text pasted or dropped into field `field` fills: Taken, `octets` for the fields from
 // `first` on, and `prefix` (0 to 32) of an "a.b.c.d/N"; or Refused, for the value of
 // `refusedField` (the first offending octet's; the field pasted into for a prefix) with the
-// refusal that value would get typed; or NoAddress, for the field's own paste.
+// refusal that value would get typed, and `refusedText`, the part refused as written (the
+// octet, the prefix's digits, a netmask's address; a netmask's pasted prefix, whichever of its
+// mask's octets is refused); or NoAddress, for the field's own paste.
 //
 // A text holds an address, blanks around it allowed, when it is
 // - four groups of digits between separators (isSeparator(), mixed or not): all four fields;
@@ -172,6 +174,7 @@ struct PasteVerdict
     int prefix = -1;
     int refusedField = -1;
     Refusal refusal;
+    QString refusedText;
 };
 PasteVerdict judgePaste(const QString &text, int field, const Constraints &constraints);
 
