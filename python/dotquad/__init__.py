@@ -5,8 +5,8 @@
 
 dotquad.qt5 is the editor for PyQt5, dotquad.qt6 the one for PyQt6; either or both may be
 installed. Dotquad and DotquadDelegate here are those of the PyQt whose Qt the program has
-loaded when it first asks for them (PyQt5's where both are), else of the PyQt it has imported,
-PyQt5's first, as in 1.1; of the flavours installed, where there is a choice.
+loaded when it first asks for them, else of the PyQt it has imported, else PyQt5's, as in 1.1;
+where that leaves two, PyQt5's first, of the flavours installed.
 """
 
 import importlib
