@@ -11,6 +11,7 @@
 #include "addressrule.h"
 #include "dotquadtest.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCommandLineParser>
 #include <QInputMethodEvent>
@@ -47,7 +48,9 @@ const Key shortcutKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
                             {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
                             {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"}};
+                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+                            {Qt::Key_Return, Qt::NoModifier, "Return"},
+                            {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
 
 const Qt::KeyboardModifiers modifierChoices[] = {
         Qt::NoModifier,  Qt::ShiftModifier,  Qt::ControlModifier,
@@ -60,6 +63,9 @@ const char16_t typedChars[] = {u'0',   u'1',   u'2',   u'3',   u'4',   u'5',   u
                                u',',   u'-',   u'+',   u' ',   u'a',   u'x',   u'E',   0x0660,
                                0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19, 0x00A0,
                                0x202F, 0x066B, 0x066C, 0x061C, 0x2212, 0xFF0E, 0xFF0C, 0x3002};
+
+// The zeros of the scripts whose digits the fields take besides ASCII.
+const char16_t otherZeros[] = {0x0660, 0x0966, 0xFF10};
 
 // What moves on like ".", as a key's text or an input method's commit.
 const char16_t separators[] = {u'.', u',', 0xFF0E, 0xFF0C, 0x3002};
@@ -190,6 +196,17 @@ Judgement judge(const QString &text, bool netmask, const Range &range)
     return {true, QString::number(netmask ? maskIn(range, bound) : bound), rangeText};
 }
 
+// Whether `part` is `whole` with some elements left out, in order.
+bool isSubsequence(const QStringList &part, const QStringList &whole)
+{
+    int at = 0;
+    for (const QString &element : whole) {
+        if (at < part.size() && part.at(at) == element)
+            ++at;
+    }
+    return at == part.size();
+}
+
 class Interaction : public QObject
 {
 public:
@@ -209,11 +226,13 @@ public:
     bool run(qint64 count, quint32 seed)
     {
         for (qint64 i = 0; i < count; ++i) {
-            const QString event = step();
+            QString event = step();
+            settle();
+            event += notes;
+            notes.clear();
             recent.push_back(event);
             if (recent.size() > 25)
                 recent.pop_front();
-            settle();
             refusals += rejections.size();
             addressChanges += addressReports.size();
             if (readOnly && personEvent)
@@ -238,10 +257,25 @@ public:
     qint64 refusals = 0;
     qint64 addressChanges = 0;
     qint64 readOnlyEvents = 0;
+    qint64 accessibleEdits = 0;
+    qint64 accessibleRefusals = 0;
+    qint64 slotDeletions[5] = {};
+    qint64 warningDeletions = 0;
+
+    // The signals whose slot deletes the editor or its window, once armed.
+    enum Slot { OnAddressChanged, OnOctetRejected, OnPrefixPasted, OnEditingFinished,
+                OnTextChanged };
+    static constexpr const char *slotNames[] = {"addressChanged", "octetRejected",
+                                                "prefixPasted", "editingFinished",
+                                                "sigTextChanged"};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // From here on the fields go, and their focus with them; nothing more is checked.
+        if (event->type() == QEvent::DeferredDelete && window
+            && (watched == window.data() || watched == editorAlive.data()))
+            tearingDown = true;
         if (event->type() == QEvent::FocusOut)
             expectLeaveCheck(watched, static_cast<QFocusEvent *>(event)->reason());
         auto *box = qobject_cast<QMessageBox *>(watched);
@@ -263,6 +297,7 @@ private:
         bool onLeave = false; // checked as focus left the field, after the move
         QString entry; // the refused text, as octetRejected names it
         bool boxed = true; // a warning box shows it (the dialog style)
+        bool replaced = true; // false for an accessible edit, which changes nothing
     };
 
     // A refusal is due: octetRejected in every style, a box in the dialog style, and the
@@ -275,12 +310,20 @@ private:
 
     bool hasChecks(int field) const { return netmask || !ranges[field].isDefault(); }
 
+    // Whether field `field`'s range holds a mask octet, which can replace a refused one.
+    bool maskInRange(int field) const
+    {
+        const int mask = maskIn(ranges[field], 255);
+        return isMaskValue(mask) && ranges[field].holds(mask);
+    }
+
     // A netmask's field, or one with a range of its own, is checked as focus leaves it.
     void expectLeaveCheck(QObject *watched, Qt::FocusReason reason)
     {
         // A read-only field is checked for nothing.
         // Not while the window is being destroyed: it is no HostWindow any more then.
-        if (tearingDown || !window || readOnly || reason == Qt::ActiveWindowFocusReason
+        if (tearingDown || !window || !editorAlive || readOnly
+            || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             return;
         const int f = window->fields.indexOf(qobject_cast<QLineEdit *>(watched));
@@ -368,6 +411,9 @@ private:
         const bool rightToLeft = chance(500);
         QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         window = new HostWindow;
+        editorAlive = window->editor;
+        armedSlot = -1;
+        deletionRequested = false;
         if (chance(300))
             setMode(true);
         if (chance(300))
@@ -414,6 +460,17 @@ private:
                 reportProblem = QStringLiteral("reported %1 while the fields read %2")
                                         .arg(quoted(text), quoted(dotted()));
         });
+        // After the checks above, so that they see the editor as the signal found it.
+        connect(window->editor, &Dotquad::addressChanged, this,
+                [this] { deleteFromSlot(OnAddressChanged); });
+        connect(window->editor, &Dotquad::octetRejected, this,
+                [this] { deleteFromSlot(OnOctetRejected); });
+        connect(window->editor, &Dotquad::prefixPasted, this,
+                [this] { deleteFromSlot(OnPrefixPasted); });
+        connect(window->editor, &QLineEdit::editingFinished, this,
+                [this] { deleteFromSlot(OnEditingFinished); });
+        connect(window->editor, &Dotquad::sigTextChanged, this,
+                [this] { deleteFromSlot(OnTextChanged); });
         signs = QStringList {QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
                              QString(locale.negativeSign()), QString(locale.positiveSign())};
         built = QStringLiteral("%1 %2").arg(locale.name(), rightToLeft ? "rtl" : "ltr");
@@ -507,14 +564,18 @@ private:
         arrowFromField = -1;
         separatorFrom = -1;
         pasteInto = -1;
+        pasteTarget = -1;
+        hostInWarning = false;
         expectedPrefix = -1;
         prefixChecked = false;
         reportedPrefixes.clear();
         setterTexts.clear();
         copyChecked = false;
         personEvent = true;
+        accessibleEvent = false;
+        accessibleTexts.clear();
         addressReports.clear();
-        if (!window || chance(1)) {
+        if (gone() || chance(1)) {
             build();
             fieldChanges = reports = 0;
             addressBefore.clear();
@@ -525,7 +586,9 @@ private:
         focusBefore = QApplication::focusWidget();
         addressBefore = window->editor->address();
         textsBefore = textsOf(window->fields);
-        const int roll = pick(1000);
+        if (armedSlot < 0 && chance(4))
+            arm();
+        const int roll = pick(1050);
         if (roll < 420) {
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
             const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
@@ -623,6 +686,8 @@ private:
             QTest::keyClick(target, chance(500) ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
             return QStringLiteral("End, then copy");
         }
+        if (roll < 920)
+            return accessibleStep();
         return hostStep();
     }
 
@@ -706,9 +771,10 @@ private:
                 QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
             how = QStringLiteral("paste");
         }
-        if (!window) // deleted while the warning of a pasted octet was open
+        if (!editorAlive) // deleted while the warning of a pasted octet was open, or by a slot
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
+        pasteTarget = index;
         if (!readOnly && index >= 0
             && (whole || (run && index + octets.size() <= 4 && takesRun(octets, index)))) {
             pasteInto = whole ? 0 : index;
@@ -744,10 +810,10 @@ private:
             if (chance(500)) {
                 if (text.isEmpty())
                     setterTexts = QStringList {QString(), QString(), QString(), QString()};
-                editor->setAddress(text);
+                asSetter([editor, &text] { editor->setAddress(text); });
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
-            editor->setTextToLineEdit(text);
+            asSetter([editor, &text] { editor->setTextToLineEdit(text); });
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 3: {
@@ -756,18 +822,18 @@ private:
             if (chance(500)) {
                 if (text.isEmpty())
                     setterTexts = QStringList {QString(), QString(), QString(), QString()};
-                editor->setAddress(text);
+                asSetter([editor, &text] { editor->setAddress(text); });
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
-            editor->setTextToLineEdit(text);
+            asSetter([editor, &text] { editor->setTextToLineEdit(text); });
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 4:
             if (chance(500)) {
-                editor->setAddress(QString());
+                asSetter([editor] { editor->setAddress(QString()); });
                 return QStringLiteral("host sets an empty address");
             }
-            editor->clearTextInLineEdit();
+            asSetter([editor] { editor->clearTextInLineEdit(); });
             return QStringLiteral("host clears");
         case 5:
             editor->setStyleSheetInLineEdit(chance(500) ? QStringLiteral("QLineEdit{color:red}")
@@ -785,7 +851,7 @@ private:
             const int prefix = pick(37) - 2;
             if (prefix >= 0 && prefix <= 32)
                 expectSetter(maskText(prefix));
-            editor->setPrefixLength(prefix);
+            asSetter([editor, prefix] { editor->setPrefixLength(prefix); });
             return QStringLiteral("host sets the prefix length %1").arg(prefix);
         }
         case 10: {
@@ -795,7 +861,7 @@ private:
                     | quint32(octets.at(1).toInt()) << 16 | quint32(octets.at(2).toInt()) << 8
                     | quint32(octets.at(3).toInt());
             expectSetter(canonicalAddress(octets));
-            editor->setIPv4Address(number);
+            asSetter([editor, number] { editor->setIPv4Address(number); });
             return QStringLiteral("host sets the number %1").arg(number, 8, 16, QLatin1Char('0'));
         }
         default:
@@ -816,14 +882,289 @@ private:
                 isDottedAddress(text) && takesAddress(octets) ? octets : textsOf(window->fields);
     }
 
+    // The editor is gone, or going: a slot or the host deleted it, or it, or its window.
+    bool gone() const { return !window || !editorAlive || deletionRequested; }
+
+    // Now and then the host's slot on one of the signals deletes the editor or its window, the
+    // next time that signal comes, directly or with deleteLater(); a fresh editor follows.
+    void arm()
+    {
+        armedSlot = pick(int(std::size(slotNames)));
+        armedDirect = chance(500);
+        armedWindow = chance(500);
+        notes += QStringLiteral("; armed: %1's slot deletes the %2%3")
+                         .arg(QLatin1String(slotNames[armedSlot]),
+                              armedWindow ? "window" : "editor", armedDirect ? "" : " later");
+    }
+
+    void deleteFromSlot(int slot)
+    {
+        if (slot != armedSlot)
+            return;
+        armedSlot = -1;
+        // sigTextChanged comes from inside Qt's line-edit code while the person edits: there
+        // only deleteLater() is safe, as for any QLineEdit's textChanged.
+        const bool direct = armedDirect && (slot != OnTextChanged || inSetter);
+        ++slotDeletions[slot];
+        deletionRequested = true;
+        QWidget *victim = armedWindow ? static_cast<QWidget *>(window.data()) : window->editor;
+        notes += QStringLiteral("; %1's slot deletes the %2%3")
+                         .arg(QLatin1String(slotNames[slot]), armedWindow ? "window" : "editor",
+                              direct ? "" : " later");
+        if (direct) {
+            tearingDown = true;
+            delete victim;
+        } else {
+            victim->deleteLater();
+        }
+    }
+
+    // Runs a host call of the setters, clear or setAddress: there a slot on sigTextChanged
+    // may delete the editor directly.
+    template<typename Call>
+    void asSetter(Call call)
+    {
+        const bool was = inSetter;
+        inSetter = true;
+        call();
+        inSetter = was;
+    }
+
+    // `value` as one to three digits, now and then with leading zeros or in another script.
+    QString octetText(int value)
+    {
+        QString text = QString::number(value);
+        if (chance(100))
+            text = text.rightJustified(3, u'0');
+        if (chance(150)) {
+            const char16_t zero = otherZeros[pick(int(std::size(otherZeros)))];
+            for (QChar &c : text)
+                c = QChar(char16_t(zero + (c.unicode() - u'0')));
+        }
+        return text;
+    }
+
+    // An octet field `f` takes: in its range, and a mask octet in a netmask.
+    QString takenOctet(int f)
+    {
+        const Range &range = ranges[f];
+        if (netmask) {
+            QList<int> fitting;
+            for (const int octet : maskOctetValues) {
+                if (range.holds(octet))
+                    fitting << octet;
+            }
+            if (!fitting.isEmpty())
+                return octetText(fitting.at(pick(int(fitting.size()))));
+        }
+        return octetText(range.minimum + pick(range.maximum - range.minimum + 1));
+    }
+
+    // A text that field `f`'s check refuses, in this mode or another, or that no field holds:
+    // above 255, outside its range, no mask octet, a sign, a letter, four digits.
+    QString refusedOctet(int f)
+    {
+        const Range &range = ranges[f];
+        switch (pick(6)) {
+        case 0:
+            return octetText(256 + pick(744));
+        case 1:
+            if (range.minimum > 0 && chance(500))
+                return octetText(pick(range.minimum));
+            if (range.maximum < 255)
+                return octetText(range.maximum + 1 + pick(255 - range.maximum));
+            return octetText(256 + pick(10));
+        case 2: {
+            int value = pick(256);
+            while (isMaskValue(value))
+                value = pick(256);
+            return octetText(value);
+        }
+        case 3:
+            return signs.at(pick(int(signs.size()))) + QString::number(pick(100));
+        case 4:
+            return QString::number(pick(100)) + QChar(u'a' + pick(26));
+        default:
+            return QString::number(1000 + pick(9000));
+        }
+    }
+
+    QString accessibleOctet(int f)
+    {
+        const int roll = pick(10);
+        if (roll < 4)
+            return takenOctet(f);
+        if (roll < 5)
+            return QString();
+        return refusedOctet(f);
+    }
+
+    // What assistive technology writes as the editor's value.
+    QString accessibleAddress()
+    {
+        QStringList octets;
+        switch (pick(7)) {
+        case 0:
+        case 1:
+            return randomAddressOrMask();
+        case 2:
+        case 3: {
+            for (int i = 0; i < 4; ++i)
+                octets << takenOctet(i);
+            if (chance(500))
+                octets[pick(4)] = refusedOctet(pick(4));
+            return octets.join(QLatin1Char('.'));
+        }
+        case 4:
+            return QString();
+        case 5: {
+            // Too few octets, or too many.
+            const int count = chance(500) ? 2 + pick(2) : 5;
+            for (int i = 0; i < count; ++i)
+                octets << takenOctet(i % 4);
+            return octets.join(QLatin1Char('.'));
+        }
+        default:
+            return randomText(16);
+        }
+    }
+
+    // What an accessible edit of field `f` to `text` leaves, written out again: nothing on a
+    // read-only editor or for what no field holds (a sign, a letter); a refusal, and nothing
+    // else, for what the field's check refuses; else the text.
+    void expectAccessibleField(int f, const QString &text)
+    {
+        accessibleTexts = textsOf(window->fields);
+        if (readOnly)
+            return;
+        if (text.isEmpty()) {
+            accessibleTexts[f].clear();
+            return;
+        }
+        if (digitsValue(text) < 0)
+            return;
+        const Judgement j = judge(text, netmask, ranges[f]);
+        if (j.refused) {
+            expected.append({f, accessibleTexts.at(f), j.warning, false, text, false, false});
+            return;
+        }
+        accessibleTexts[f] = text;
+    }
+
+    // The editor's value: all four fields as the setter fills them, or none; empty clears. The
+    // first octet a field's check refuses is reported.
+    void expectAccessibleAddress(const QString &text)
+    {
+        accessibleTexts = textsOf(window->fields);
+        if (readOnly)
+            return;
+        if (text.isEmpty()) {
+            accessibleTexts = QStringList {QString(), QString(), QString(), QString()};
+            return;
+        }
+        const QStringList parts = text.split(QLatin1Char('.'));
+        if (text.size() > 15 || parts.size() != 4)
+            return;
+        for (const QString &part : parts) {
+            if (digitsValue(part) < 0)
+                return;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Judgement j = judge(parts.at(i), netmask, ranges[i]);
+            if (j.refused) {
+                expected.append(
+                        {i, accessibleTexts.at(i), j.warning, false, parts.at(i), false, false});
+                return;
+            }
+        }
+        if (isDottedAddress(text) && takesAddress(parts))
+            accessibleTexts = parts;
+    }
+
+    // An edit through Qt's accessibility interfaces, as a screen reader or a voice control
+    // makes it: the editor's value, a field's value, or a field's editable text.
+    QString accessibleStep()
+    {
+        accessibleEvent = true;
+        ++accessibleEdits;
+        QAccessibleInterface *address = QAccessible::queryAccessibleInterface(window->editor);
+        if (!address) {
+            reportProblem = QStringLiteral("the editor has no accessible interface");
+            return QStringLiteral("assistive technology finds no editor");
+        }
+        if (chance(250)) {
+            const QString text = accessibleAddress();
+            expectAccessibleAddress(text);
+            address->setText(QAccessible::Value, text);
+            return QStringLiteral("assistive technology sets the editor's value ") + quoted(text);
+        }
+        const int f = pick(4);
+        QLineEdit *field = window->fields.at(f);
+        QAccessibleInterface *octet = chance(500) ? address->child(f)
+                                                  : QAccessible::queryAccessibleInterface(field);
+        if (!octet || octet->object() != field) {
+            reportProblem = QStringLiteral("field %1 has no accessible interface").arg(f);
+            return QStringLiteral("assistive technology finds no field %1").arg(f);
+        }
+        const QString before = field->text();
+        const int length = int(before.size());
+        if (chance(400)) {
+            const QString text = accessibleOctet(f);
+            expectAccessibleField(f, text);
+            octet->setText(QAccessible::Value, text);
+            return QStringLiteral("assistive technology sets field %1's value %2")
+                    .arg(f)
+                    .arg(quoted(text));
+        }
+        QAccessibleEditableTextInterface *editable = octet->editableTextInterface();
+        if (!editable) {
+            reportProblem = QStringLiteral("field %1 has no editable text interface").arg(f);
+            return QStringLiteral("assistive technology cannot edit field %1").arg(f);
+        }
+        int start = pick(length + 1);
+        int end = start + pick(length - start + 1);
+        const QString text = chance(500) ? accessibleOctet(f) : randomText(3);
+        switch (pick(3)) {
+        case 0: {
+            const QString result = QString(before).replace(start, end - start, text);
+            expectAccessibleField(f, result);
+            editable->replaceText(start, end, text);
+            return QStringLiteral("assistive technology replaces %1-%2 of field %3 by %4")
+                    .arg(start)
+                    .arg(end)
+                    .arg(f)
+                    .arg(quoted(text));
+        }
+        case 1: {
+            const QString result = QString(before).insert(start, text);
+            expectAccessibleField(f, result);
+            editable->insertText(start, text);
+            return QStringLiteral("assistive technology inserts %1 at %2 of field %3")
+                    .arg(quoted(text))
+                    .arg(start)
+                    .arg(f);
+        }
+        default: {
+            const QString result = QString(before).remove(start, end - start);
+            expectAccessibleField(f, result);
+            editable->deleteText(start, end);
+            return QStringLiteral("assistive technology deletes %1-%2 of field %3")
+                    .arg(start)
+                    .arg(end)
+                    .arg(f);
+        }
+        }
+    }
+
     void whileWarningOpen(QMessageBox *box)
     {
         QPointer<QMessageBox> alive(box);
-        const int roll = pick(100);
+        const int roll = editorAlive ? pick(100) : 100;
         if (roll < 8) {
             const QString text = randomAddressOrMask();
             const QStringList octets = text.split(QLatin1Char('.'));
-            window->editor->setTextToLineEdit(text);
+            asSetter([this, &text] { window->editor->setTextToLineEdit(text); });
+            hostInWarning = true;
             if (takesAddress(octets)) {
                 for (Expected &e : expected)
                     e.text = octets.at(e.field);
@@ -831,7 +1172,8 @@ private:
                 pasteInto = -1;
             }
         } else if (roll < 12) {
-            window->editor->clearTextInLineEdit();
+            asSetter([this] { window->editor->clearTextInLineEdit(); });
+            hostInWarning = true;
             for (Expected &e : expected)
                 e.text.clear();
             pasteInto = -1;
@@ -839,6 +1181,8 @@ private:
             // Until the next editor is built: a deleteLater() takes effect only once the box's
             // event loop is left, and the window's members are gone before its fields.
             tearingDown = true;
+            ++warningDeletions;
+            notes += QStringLiteral("; the host deletes the window while the warning is open");
             if (chance(500))
                 delete window.data();
             else
@@ -855,6 +1199,8 @@ private:
     {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        if (deletionRequested)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)
             reactivate(window);
     }
@@ -873,23 +1219,25 @@ private:
         focused = false;
         const bool wasPerson = personEvent && !hostFocus;
         hostFocus = false;
-        // A check due as focus left a field dies with the field when the host deleted the
-        // window first; the window may also go while that check's own box is open.
+        const bool wasAccessible = accessibleEvent;
+        // Deleted by a slot, or by the host while a warning was open: what was still due then
+        // died with the editor, and nothing else of it can be asked.
+        const bool deleted = gone();
+        if (deletionRequested && editorAlive)
+            return QStringLiteral("the editor outlived the deleteLater() of a slot");
         QStringList refused = rejections;
         rejections.clear();
         QStringList refusalsDue;
         for (const Expected &e : wanted) {
-            const QString refusal = QStringLiteral("%1 %2").arg(e.field).arg(e.entry);
-            if (e.onLeave && !window)
-                refused.removeOne(refusal);
-            else
-                refusalsDue << refusal;
+            refusalsDue << QStringLiteral("%1 %2").arg(e.field).arg(e.entry);
+            if (!e.replaced)
+                ++accessibleRefusals;
         }
         const QStringList addressed = addressReports;
         addressReports.clear();
         if (!problem.isEmpty())
             return problem;
-        if (refused != refusalsDue)
+        if (deleted ? !isSubsequence(refused, refusalsDue) : refused != refusalsDue)
             return QStringLiteral("octetRejected for [%1]; refusals due: [%2]")
                     .arg(refused.join(QLatin1String(" | ")),
                          refusalsDue.join(QLatin1String(" | ")));
@@ -899,39 +1247,42 @@ private:
             if (e.boxed)
                 wantedTexts << e.warning;
         }
-        // A check due as focus left a field dies with the field, when the host deleted it.
-        int shown = 0;
-        for (const Expected &e : wanted) {
-            if (!e.boxed)
-                continue;
-            if (shown < warned.size() && warned.at(shown) == e.warning)
-                ++shown;
-            else if (!(e.onLeave && !window))
-                shown = -1;
-            if (shown < 0)
-                break;
-        }
-        if (shown != warned.size())
+        if (deleted ? !isSubsequence(warned, wantedTexts) : warned != wantedTexts)
             return QStringLiteral("warnings shown: [%1]; due: [%2]")
                     .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
-        if (!window) { // deleted while a warning was open
-            fieldChanges = reports = 0;
-            return QString();
-        }
-        // addressChanged: exactly on each change of address(), with the new value; once for a
-        // host call or a paste.
-        const QString addressNow = window->editor->address();
+
+        // addressChanged: never the same value twice in a row, and within one event never ""
+        // between two addresses (a transient of fields not yet settled).
         QString previous = addressBefore;
+        bool emptyAfterAddress = false;
+        bool anAddress = !addressBefore.isEmpty();
         for (const QString &reported : addressed) {
             if (reported == previous)
                 return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
             previous = reported;
+            if (reported.isEmpty()) {
+                emptyAfterAddress = anAddress;
+            } else {
+                if (emptyAfterAddress)
+                    return QStringLiteral("addressChanged reported \"\" between two addresses: "
+                                          "%1, then [%2]")
+                            .arg(quoted(addressBefore), addressed.join(QLatin1String(" | ")));
+                anAddress = true;
+            }
         }
+        if (deleted) {
+            fieldChanges = reports = 0;
+            return QString();
+        }
+        // Exactly on each change of address(), with the new value; once for a host call, a
+        // paste or an accessible edit.
+        const QString addressNow = window->editor->address();
         if (previous != addressNow)
             return QStringLiteral("address() went from %1 to %2; addressChanged reported [%3]")
                     .arg(quoted(addressBefore), quoted(addressNow),
                          addressed.join(QLatin1String(" | ")));
-        if ((wasHostCall || pasteInto >= 0) && warned.isEmpty() && addressed.size() > 1)
+        if ((wasHostCall || pasteInto >= 0 || wasAccessible) && warned.isEmpty()
+            && addressed.size() > 1)
             return QStringLiteral("addressChanged %1 times for one call: [%2]")
                     .arg(addressed.size())
                     .arg(addressed.join(QLatin1String(" | ")));
@@ -956,11 +1307,8 @@ private:
         // No field passes its check out of its range: a replacement passes it again (where the
         // range holds a mask octet at all, for a netmask).
         for (const Expected &e : wanted) {
-            const Range &range = ranges[e.field];
-            const bool maskInRange =
-                    isMaskValue(maskIn(range, 255)) && range.holds(maskIn(range, 255));
-            if (texts.at(e.field) == e.text && !e.text.isEmpty() && (!netmask || maskInRange)
-                && judge(e.text, netmask, range).refused)
+            if (e.replaced && texts.at(e.field) == e.text && !e.text.isEmpty()
+                && (!netmask || maskInRange(e.field)) && judge(e.text, netmask, ranges[e.field]).refused)
                 return QStringLiteral("field %1 holds %2, which its check refuses")
                         .arg(e.field)
                         .arg(quoted(e.text));
@@ -968,6 +1316,38 @@ private:
         if (!setterTexts.isEmpty() && texts != setterTexts)
             return QStringLiteral("the setter left %1, not %2")
                     .arg(quoted(dotted()), quoted(setterTexts.join(QLatin1Char('.'))));
+        if (!accessibleTexts.isEmpty() && texts != accessibleTexts)
+            return QStringLiteral("the accessible edit left %1, not %2")
+                    .arg(quoted(dotted()), quoted(accessibleTexts.join(QLatin1Char('.'))));
+        // No field changed into what its check refuses: an accessible edit checks the whole text,
+        // anything else a complete entry of three characters (a replacement passes the check
+        // again, where the range holds a mask octet at all, for a netmask).
+        for (int f = 0; f < 4; ++f) {
+            const QString &text = texts.at(f);
+            if (text == textsBefore.at(f) || text.isEmpty()
+                || (!wasAccessible && (text.size() != 3 || (netmask && !maskInRange(f)))))
+                continue;
+            if (judge(text, netmask, ranges[f]).refused)
+                return QStringLiteral("field %1 became %2, which its check refuses")
+                        .arg(f)
+                        .arg(quoted(text));
+        }
+        // A paste or drop is taken whole or not at all: what it does not fill stays, but for
+        // the check of a field that focus left and the host's calls while a warning was open.
+        if (prefixChecked && !hostInWarning) {
+            for (int f = 0; f < 4; ++f) {
+                const bool filled = pasteInto >= 0 && f >= pasteInto
+                        && f < pasteInto + int(pastedOctets.size());
+                bool left = false;
+                for (const Expected &e : wanted)
+                    left = left || (e.onLeave && e.field == f);
+                if (f != pasteTarget && !filled && !left && texts.at(f) != textsBefore.at(f))
+                    return QStringLiteral("a paste into field %1 changed field %2 from %3 to %4")
+                            .arg(pasteTarget)
+                            .arg(f)
+                            .arg(quoted(textsBefore.at(f)), quoted(texts.at(f)));
+            }
+        }
         if (window->editor->mode() != (netmask ? Dotquad::NetmaskMode : Dotquad::AddressMode))
             return QStringLiteral("mode() is not the mode set");
         for (int f = 0; f < 4; ++f) {
@@ -1030,6 +1410,8 @@ private:
         QWidget *focusNow = QApplication::focusWidget();
         if (wasHostCall && focusNow != focusBefore)
             return QStringLiteral("a host call moved the focus");
+        if (wasAccessible && focusNow != focusBefore)
+            return QStringLiteral("an accessible edit moved the focus");
         if (wasFocus
             && (focusNow != window->fields.at(0)
                 || window->fields.at(0)->selectedText() != texts.at(0)))
@@ -1119,6 +1501,17 @@ private:
     QStringList textsBefore;
     QPointer<QWidget> focusBefore;
     QString getterResult;
+    QPointer<Dotquad> editorAlive;
+    int armedSlot = -1;
+    bool armedDirect = false;
+    bool armedWindow = false;
+    bool deletionRequested = false;
+    bool inSetter = false;
+    bool accessibleEvent = false;
+    QStringList accessibleTexts; // what an accessible edit leaves in the fields
+    int pasteTarget = -1;
+    bool hostInWarning = false; // the host set or cleared the fields while a warning was open
+    QString notes; // what happened beside the event: deletions, arming
 };
 
 } // namespace
@@ -1147,9 +1540,17 @@ int main(int argc, char *argv[])
     Interaction interaction(seedValue);
     if (!interaction.run(count, seedValue))
         return 1;
+    const qint64 *deletions = interaction.slotDeletions;
     std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "
-                "changes, %lld events while read-only: all invariants held\n",
+                "changes, %lld events while read-only, %lld accessible edits (%lld refused), "
+                "%lld deletions from slots (addressChanged %lld, octetRejected %lld, "
+                "prefixPasted %lld, editingFinished %lld, sigTextChanged %lld), %lld while a "
+                "warning was open: all invariants held\n",
                 count, seedValue, interaction.warnings, interaction.refusals,
-                interaction.addressChanges, interaction.readOnlyEvents);
+                interaction.addressChanges, interaction.readOnlyEvents,
+                interaction.accessibleEdits, interaction.accessibleRefusals,
+                deletions[0] + deletions[1] + deletions[2] + deletions[3] + deletions[4],
+                deletions[0], deletions[1], deletions[2], deletions[3], deletions[4],
+                interaction.warningDeletions);
     return 0;
 }
