@@ -4,9 +4,10 @@
 // Drives a shown editor with seeded random events, as a careless person and a busy host
 // would, and checks the editor's invariants after every event.
 //
-//   dotquad-fuzz [--events N] [--seed S]
+//   dotquad-fuzz [--events N] [--seed S] [--trace]
 //
 // A violation prints the seed and the prefix of events that reproduces it, and exits 1.
+// --trace prints each event as it ends: a crash comes in the event after the last one printed.
 
 #include "addressrule.h"
 #include "dotquadtest.h"
@@ -223,7 +224,7 @@ public:
     }
 
     // Runs `count` events; false at the first violation, after printing it.
-    bool run(qint64 count, quint32 seed)
+    bool run(qint64 count, quint32 seed, bool trace)
     {
         for (qint64 i = 0; i < count; ++i) {
             QString event = step();
@@ -233,6 +234,10 @@ public:
             recent.push_back(event);
             if (recent.size() > 25)
                 recent.pop_front();
+            if (trace) {
+                std::fprintf(stderr, "%lld: %s\n", i + 1, qPrintable(event));
+                std::fflush(stderr);
+            }
             refusals += rejections.size();
             addressChanges += addressReports.size();
             if (readOnly && personEvent)
@@ -750,7 +755,8 @@ private:
         QLineEdit *target = nullptr;
         QString how;
         if (chance(300)) {
-            target = window->fields.at(pick(4));
+            const int f = pick(4);
+            target = window->fields.at(f);
             QMimeData data;
             data.setText(text);
             const QPoint at = target->rect().center();
@@ -760,7 +766,8 @@ private:
             QApplication::sendEvent(target, &move);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &drop);
-            how = QStringLiteral("drop on field %1").arg(window->fields.indexOf(target));
+            // The drop's slots may have deleted the window.
+            how = QStringLiteral("drop on field %1").arg(f);
         } else {
             QWidget *widget = focus();
             target = qobject_cast<QLineEdit *>(widget);
@@ -1531,14 +1538,17 @@ int main(int argc, char *argv[])
                                     QStringLiteral("N"), QStringLiteral("10000"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
                                   QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Print each event as it ends."));
     parser.addOption(events);
     parser.addOption(seed);
+    parser.addOption(trace);
     parser.process(app);
 
     const qint64 count = parser.value(events).toLongLong();
     const quint32 seedValue = parser.value(seed).toUInt();
     Interaction interaction(seedValue);
-    if (!interaction.run(count, seedValue))
+    if (!interaction.run(count, seedValue, parser.isSet(trace)))
         return 1;
     const qint64 *deletions = interaction.slotDeletions;
     std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "
