@@ -906,7 +906,9 @@ private:
 
     void deleteFromSlot(int slot)
     {
-        if (slot != armedSlot)
+        // As the window goes, focus leaves the editor and editingFinished may come, as from any
+        // QLineEdit: then there is nothing left for the slot to delete.
+        if (slot != armedSlot || tearingDown)
             return;
         armedSlot = -1;
         // sigTextChanged comes from inside Qt's line-edit code while the person edits: there
@@ -1113,6 +1115,9 @@ private:
             reportProblem = QStringLiteral("field %1 has no accessible interface").arg(f);
             return QStringLiteral("assistive technology finds no field %1").arg(f);
         }
+        if (octet->state().readOnly != readOnly || octet->state().editable == readOnly)
+            reportProblem = QStringLiteral("field %1 is heard as %2").arg(f).arg(
+                    octet->state().readOnly ? "read-only" : "editable");
         const QString before = field->text();
         const int length = int(before.size());
         if (chance(400)) {
