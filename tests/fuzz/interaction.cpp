@@ -148,7 +148,7 @@ struct Range
     bool holds(int value) const { return value >= minimum && value <= maximum; }
 };
 
-// The largest mask octet in `range` up to `value`, else the smallest in it, else the minimum.
+// The largest mask octet in `range` up to `value`, else the smallest in it; -1 for none.
 int maskIn(const Range &range, int value)
 {
     int below = -1;
@@ -161,7 +161,14 @@ int maskIn(const Range &range, int value)
         if (octet <= value)
             below = octet;
     }
-    return below >= 0 ? below : smallest >= 0 ? smallest : range.minimum;
+    return below >= 0 ? below : smallest;
+}
+
+// A netmask's replacement: a mask octet inside the range, or nothing where it holds none.
+QString maskReplacement(const Range &range, int value)
+{
+    const int octet = maskIn(range, value);
+    return octet < 0 ? QString() : QString::number(octet);
 }
 
 struct Judgement
@@ -184,7 +191,7 @@ Judgement judge(const QString &text, bool netmask, const Range &range)
                       .arg(range.minimum)
                       .arg(range.maximum);
     if (netmask && !isMaskValue(value)) {
-        return {true, QString::number(maskIn(range, value)),
+        return {true, maskReplacement(range, value),
                 QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
                                "240, 248, 252, 254 or 255.")
                         .arg(shown)};
@@ -194,7 +201,7 @@ Judgement judge(const QString &text, bool netmask, const Range &range)
     if (value < 0 && !netmask && range.isDefault())
         return {};
     const int bound = value > range.maximum ? range.maximum : range.minimum;
-    return {true, QString::number(netmask ? maskIn(range, bound) : bound), rangeText};
+    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound), rangeText};
 }
 
 // Whether `part` is `whole` with some elements left out, in order.
@@ -318,8 +325,7 @@ private:
     // Whether field `field`'s range holds a mask octet, which can replace a refused one.
     bool maskInRange(int field) const
     {
-        const int mask = maskIn(ranges[field], 255);
-        return isMaskValue(mask) && ranges[field].holds(mask);
+        return maskIn(ranges[field], 255) >= 0;
     }
 
     // A netmask's field, or one with a range of its own, is checked as focus leaves it.
@@ -1320,7 +1326,8 @@ private:
         // range holds a mask octet at all, for a netmask).
         for (const Expected &e : wanted) {
             if (e.replaced && texts.at(e.field) == e.text && !e.text.isEmpty()
-                && (!netmask || maskInRange(e.field)) && judge(e.text, netmask, ranges[e.field]).refused)
+                && (!netmask || maskInRange(e.field))
+                && judge(e.text, netmask, ranges[e.field]).refused)
                 return QStringLiteral("field %1 holds %2, which its check refuses")
                         .arg(e.field)
                         .arg(quoted(e.text));
