@@ -178,30 +178,56 @@ struct Judgement
     QString warning;
 };
 
+// The warning of a refused `shown` value, written out again: a netmask's field with a range
+// names only the mask octets inside it, a range of one value that value.
+QString warningFor(const QString &shown, bool notMask, bool netmask, const Range &range)
+{
+    if (netmask && !range.isDefault()) {
+        QStringList taken;
+        for (const int octet : maskOctetValues) {
+            if (range.holds(octet))
+                taken << QString::number(octet);
+        }
+        if (taken.isEmpty())
+            return QStringLiteral("%1 is not valid. No netmask octet lies between %2 and %3.")
+                    .arg(shown)
+                    .arg(range.minimum)
+                    .arg(range.maximum);
+        if (taken.size() == 1)
+            return QStringLiteral("%1 is not valid. Please specify %2.").arg(shown, taken.first());
+        return (notMask ? QStringLiteral("%1 is not a valid netmask octet. Please specify one of %2.")
+                        : QStringLiteral("%1 is not valid. Please specify one of %2."))
+                .arg(shown, taken.join(QLatin1String(", ")));
+    }
+    if (notMask)
+        return QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
+                              "240, 248, 252, 254 or 255.")
+                .arg(shown);
+    if (range.isDefault())
+        return QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.")
+                .arg(shown);
+    if (range.minimum == range.maximum)
+        return QStringLiteral("%1 is not valid. Please specify %2.").arg(shown).arg(range.minimum);
+    return QStringLiteral("%1 is not valid. Please specify a value between %2 and %3.")
+            .arg(shown)
+            .arg(range.minimum)
+            .arg(range.maximum);
+}
+
 // What a field's check does with `text` in a netmask editor or not, with `range`.
 Judgement judge(const QString &text, bool netmask, const Range &range)
 {
     const int value = digitsValue(text);
     const QString shown = value < 0 ? text : QString::number(value);
-    const QString rangeText = range.isDefault()
-            ? QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.")
-                      .arg(shown)
-            : QStringLiteral("%1 is not valid. Please specify a value between %2 and %3.")
-                      .arg(shown)
-                      .arg(range.minimum)
-                      .arg(range.maximum);
-    if (netmask && !isMaskValue(value)) {
-        return {true, maskReplacement(range, value),
-                QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
-                               "240, 248, 252, 254 or 255.")
-                        .arg(shown)};
-    }
+    if (netmask && !isMaskValue(value))
+        return {true, maskReplacement(range, value), warningFor(shown, true, netmask, range)};
     if (value >= 0 && range.holds(value))
         return {};
     if (value < 0 && !netmask && range.isDefault())
         return {};
     const int bound = value > range.maximum ? range.maximum : range.minimum;
-    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound), rangeText};
+    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound),
+            warningFor(shown, false, netmask, range)};
 }
 
 // Whether `part` is `whole` with some elements left out, in order.
