@@ -944,8 +944,12 @@ private:
             return;
         armedSlot = -1;
         // sigTextChanged comes from inside Qt's line-edit code while the person edits: there
-        // only deleteLater() is safe, as for any QLineEdit's textChanged.
-        const bool direct = armedDirect && (slot != OnTextChanged || inSetter);
+        // only deleteLater() is safe, as for any QLineEdit's textChanged. editingFinished comes
+        // as Qt gives the focus to another widget, which deleting the window takes away: the
+        // window goes later then, as for any QLineEdit.
+        const bool focusMoving = slot == OnEditingFinished && armedWindow
+                && !window->editor->isAncestorOf(QApplication::focusWidget());
+        const bool direct = armedDirect && (slot != OnTextChanged || inSetter) && !focusMoving;
         ++slotDeletions[slot];
         deletionRequested = true;
         QWidget *victim = armedWindow ? static_cast<QWidget *>(window.data()) : window->editor;
