@@ -942,14 +942,19 @@ private:
         // QLineEdit: then there is nothing left for the slot to delete.
         if (slot != armedSlot || tearingDown)
             return;
+        // A direct deletion waits for a signal that promises it. sigTextChanged comes from
+        // inside Qt's line-edit code while the person edits: there only deleteLater() is safe,
+        // as for any QLineEdit's textChanged; the setters, clear and setAddress are safe.
+        // editingFinished comes as Qt gives the focus to another widget, which deleting the
+        // window takes away: only deleteLater() is safe for the window then, as for any
+        // QLineEdit; Return is safe.
+        if (armedDirect && slot == OnTextChanged && !inSetter)
+            return;
+        if (armedDirect && slot == OnEditingFinished && armedWindow
+            && !window->editor->isAncestorOf(QApplication::focusWidget()))
+            return;
         armedSlot = -1;
-        // sigTextChanged comes from inside Qt's line-edit code while the person edits: there
-        // only deleteLater() is safe, as for any QLineEdit's textChanged. editingFinished comes
-        // as Qt gives the focus to another widget, which deleting the window takes away: the
-        // window goes later then, as for any QLineEdit.
-        const bool focusMoving = slot == OnEditingFinished && armedWindow
-                && !window->editor->isAncestorOf(QApplication::focusWidget());
-        const bool direct = armedDirect && (slot != OnTextChanged || inSetter) && !focusMoving;
+        const bool direct = armedDirect;
         ++slotDeletions[slot];
         deletionRequested = true;
         QWidget *victim = armedWindow ? static_cast<QWidget *>(window.data()) : window->editor;
