@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The completion check of the octets and how a refusal is told: a tool tip, a dialog or
+// nothing, always after octetRejected.
+
+#include "dotquadfield.h"
+#include "dotquadfieldprivate.h"
+#include "messages.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+void DotquadFieldPrivate::completeEntry(int field, const QString &entry)
+{
+    if (model.text(field) != entry)
+        return; // edited again before this entry's turn came
+    const AddressRules::Refusal refusal = model.checkEntry(field, entry);
+    if (refusal.kind != AddressRules::Refusal::None) {
+        refuse(field, entry, refusal, true);
+        return;
+    }
+    if (field < 3)
+        moveToNext(field);
+}
+
+void DotquadFieldPrivate::checkLeftEntry(int field, const QString &entry)
+{
+    if (model.text(field) != entry)
+        return;
+    const AddressRules::Refusal refusal = model.checkEntry(field, entry);
+    if (refusal.kind != AddressRules::Refusal::None)
+        refuse(field, entry, refusal, false);
+}
+
+// The host hears of the refusal first; then the person sees it in the warning style, and the
+// replacement takes the entry's place. After a dialog, a completed entry moves on; without
+// one the person stays to type the octet again over the selected replacement.
+void DotquadFieldPrivate::refuse(int field, const QString &entry,
+                                 const AddressRules::Refusal &refusal, bool moveOn)
+{
+    const QString message = model.refusalMessage(field, refusal);
+    if (!model.reject(field, entry, message, AddressModel::Source::Person))
+        return;
+    // Read after the signal, whose slot may change it. A read-only field warns of nothing.
+    const AddressModel::WarningStyle style =
+            model.isReadOnly() ? AddressModel::NoWarning : model.warningStyle();
+    const QString replacement = refusal.replacement;
+    if (style == AddressModel::DialogWarning) {
+        showDialog(message, [this, field, entry, replacement, moveOn] {
+            if (!model.replace(field, entry, replacement))
+                return;
+            if (moveOn && field < 3 && !model.isReadOnly())
+                moveToNext(field);
+        });
+        return;
+    }
+    if (!model.replace(field, entry, replacement))
+        return;
+    if (inputs[field]->hasActiveFocus())
+        selectAllOf(field);
+    if (style == AddressModel::ToolTipWarning) {
+        QMetaObject::invokeMethod(view, "showTip", Q_ARG(QVariant, field),
+                                  Q_ARG(QVariant, message));
+        tipShown = true;
+    }
+}
+
+void DotquadFieldPrivate::hideTip()
+{
+    tipShown = false;
+    QMetaObject::invokeMethod(view, "hideTip");
+}
+
+void DotquadFieldPrivate::showDialog(const QString &message, std::function<void()> then)
+{
+    afterDialog = std::move(then);
+    dialogOpen = true;
+    focusBeforeDialog = q->window() ? q->window()->activeFocusItem() : nullptr;
+    QMetaObject::invokeMethod(view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()),
+                              Q_ARG(QVariant, message));
+}
+
+void DotquadFieldPrivate::deliverWarningClosed()
+{
+    dialogOpen = false;
+    // Focus goes back where the person was, or went to, before the dialog.
+    if (focusBeforeDialog)
+        focusBeforeDialog->forceActiveFocus(Qt::PopupFocusReason);
+    focusBeforeDialog = nullptr;
+    std::function<void()> then;
+    then.swap(afterDialog);
+    if (then)
+        then();
+}

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// What a DotquadField shows: the style's text field as the frame, four octets and three dots
+// in it, and the warnings. Its C++ side decides everything; here is only the look.
+Control {
+    id: view
+
+    property bool readOnly: false
+    property var octetNames: ["", "", "", ""]
+    readonly property var octets: [octet0, octet1, octet2, octet3]
+
+    signal warningClosed()
+
+    function showTip(field, message) {
+        tip.x = octets[field].x + contentItem.x
+        tip.text = message
+        tip.open()
+    }
+    function hideTip() {
+        tip.close()
+    }
+    function showDialog(title, message) {
+        dialog.title = title
+        dialog.message = message
+        dialog.open()
+    }
+
+    anchors.fill: parent
+    focus: true
+    // An address reads left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    leftPadding: frame.leftPadding
+    rightPadding: frame.rightPadding
+    topPadding: frame.topPadding
+    bottomPadding: frame.bottomPadding
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(frame.implicitHeight, row.implicitHeight + topPadding + bottomPadding)
+
+    background: TextField {
+        id: frame
+        enabled: view.enabled
+        readOnly: true
+        activeFocusOnTab: false
+        activeFocusOnPress: false
+        Accessible.ignored: true
+    }
+
+    TextMetrics {
+        id: digits
+        font: frame.font
+        text: "000"
+    }
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+            anchors.verticalCenter: parent.verticalCenter
+
+            OctetInput { id: octet0; objectName: "octet0"; frame: frame; metrics: digits
+                readOnly: view.readOnly; Accessible.name: view.octetNames[0]; focus: true }
+            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
+            OctetInput { id: octet1; objectName: "octet1"; frame: frame; metrics: digits
+                readOnly: view.readOnly; Accessible.name: view.octetNames[1] }
+            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
+            OctetInput { id: octet2; objectName: "octet2"; frame: frame; metrics: digits
+                readOnly: view.readOnly; Accessible.name: view.octetNames[2] }
+            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
+            OctetInput { id: octet3; objectName: "octet3"; frame: frame; metrics: digits
+                readOnly: view.readOnly; Accessible.name: view.octetNames[3] }
+        }
+    }
+
+    ToolTip {
+        id: tip
+        objectName: "warningTip"
+        y: view.height
+        timeout: 6000
+    }
+
+    Dialog {
+        id: dialog
+        objectName: "warningDialog"
+
+        property alias message: messageLabel.text
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        standardButtons: Dialog.Ok
+        onOpened: messageLabel.forceActiveFocus()
+        onClosed: view.warningClosed()
+
+        Label {
+            id: messageLabel
+            objectName: "warningMessage"
+            wrapMode: Label.Wrap
+            Keys.onReturnPressed: dialog.accept()
+            Keys.onEnterPressed: dialog.accept()
+        }
+    }
+}
