@@ -101,9 +101,9 @@ private:
     bool acceptable = true;
     bool changedSinceFinished = false;
     bool tipShown = false;
+    // The dialog leaves the focus in the octet, which hands it the keys that close it.
     bool dialogOpen = false;
     std::function<void()> afterDialog;
-    QPointer<QQuickItem> focusBeforeDialog;
 };
 
 #endif // DOTQUADFIELDPRIVATE_H

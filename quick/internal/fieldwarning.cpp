@@ -77,7 +77,6 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
 {
     afterDialog = std::move(then);
     dialogOpen = true;
-    focusBeforeDialog = q->window() ? q->window()->activeFocusItem() : nullptr;
     QMetaObject::invokeMethod(view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()),
                               Q_ARG(QVariant, message));
 }
@@ -85,10 +84,6 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
 void DotquadFieldPrivate::deliverWarningClosed()
 {
     dialogOpen = false;
-    // Focus goes back where the person was, or went to, before the dialog.
-    if (focusBeforeDialog)
-        focusBeforeDialog->forceActiveFocus(Qt::PopupFocusReason);
-    focusBeforeDialog = nullptr;
     std::function<void()> then;
     then.swap(afterDialog);
     if (then)

@@ -53,6 +53,10 @@ bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         return keyPress(field, static_cast<QKeyEvent *>(event));
     case QEvent::InputMethod:
+        if (dialogOpen) {
+            event->ignore();
+            return true;
+        }
         return inputMethod(field, static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonPress:
         pressedWithoutFocus = inputs[field]->hasActiveFocus() ? -1 : field;
@@ -84,6 +88,22 @@ void DotquadFieldPrivate::forward(int field, QEvent *event)
 
 bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
 {
+    // Modal: no key reaches the octet while the dialog is open; these close it, as OK does.
+    if (dialogOpen) {
+        event->accept();
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat())
+                QMetaObject::invokeMethod(view, "closeDialog");
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
     if (tipShown)
         hideTip();
     if (event->matches(QKeySequence::Paste)) {

@@ -23,6 +23,9 @@ Control {
     function hideTip() {
         tip.close()
     }
+    function closeDialog() {
+        dialog.accept()
+    }
     function showDialog(title, message) {
         dialog.title = title
         dialog.message = message
@@ -94,19 +97,18 @@ Control {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
         modal: true
+        // The focus stays in the octet, which passes the dialog the keys that close it: no
+        // focus to hand back, and no leaving of the field.
+        focus: false
+        Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
         closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Ok
-        onOpened: messageLabel.forceActiveFocus()
         onClosed: view.warningClosed()
 
         Label {
             id: messageLabel
             objectName: "warningMessage"
-            wrapMode: Label.Wrap
-            Keys.onReturnPressed: dialog.accept()
-            Keys.onEnterPressed: dialog.accept()
         }
     }
 }
