@@ -40,12 +40,12 @@ void DotquadFieldPrivate::createView()
     }
     view->setParent(q);
     view->setParentItem(q);
+    component.completeCreate();
     QStringList names;
     for (int i = 0; i < 4; ++i)
         names.append(Messages::octetName(i, QString()));
     view->setProperty("octetNames", names);
     view->setProperty("readOnly", model.isReadOnly());
-    component.completeCreate();
 
     const QVariantList octets = view->property("octets").toList();
     for (int i = 0; i < 4; ++i) {

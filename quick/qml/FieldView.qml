@@ -69,16 +69,20 @@ Control {
             anchors.verticalCenter: parent.verticalCenter
 
             OctetInput { id: octet0; objectName: "octet0"; frame: frame; metrics: digits
-                readOnly: view.readOnly; Accessible.name: view.octetNames[0]; focus: true }
+                readOnly: view.readOnly
+                Accessible.name: view.octetNames[0] }
             Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
             OctetInput { id: octet1; objectName: "octet1"; frame: frame; metrics: digits
-                readOnly: view.readOnly; Accessible.name: view.octetNames[1] }
+                readOnly: view.readOnly
+                Accessible.name: view.octetNames[1] }
             Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
             OctetInput { id: octet2; objectName: "octet2"; frame: frame; metrics: digits
-                readOnly: view.readOnly; Accessible.name: view.octetNames[2] }
+                readOnly: view.readOnly
+                Accessible.name: view.octetNames[2] }
             Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
             OctetInput { id: octet3; objectName: "octet3"; frame: frame; metrics: digits
-                readOnly: view.readOnly; Accessible.name: view.octetNames[3] }
+                readOnly: view.readOnly
+                Accessible.name: view.octetNames[3] }
         }
     }
 

@@ -22,4 +22,5 @@ TextInput {
     // Digits and "." on an on-screen keyboard, with no words guessed.
     inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
     Accessible.role: Accessible.EditableText
+    Accessible.readOnly: readOnly
 }
