@@ -19,20 +19,20 @@ function(dotquad_library target)
         ${src}/dotquaddelegate.cpp
         ${src}/dotquaddelegate.h
         ${src}/dotquadexport.h
-        ${src}/internal/accessibleaddress.cpp
-        ${src}/internal/accessibleaddress.h
-        ${src}/internal/accessiblefactory.cpp
-        ${src}/internal/accessibleoctet.cpp
-        ${src}/internal/accessibleoctet.h
+        ${src}/internal/accessibility/accessibility.cpp
+        ${src}/internal/accessibility/accessibleaddress.cpp
+        ${src}/internal/accessibility/accessibleaddress.h
+        ${src}/internal/accessibility/accessibleoctet.cpp
+        ${src}/internal/accessibility/accessibleoctet.h
         ${src}/internal/dotquadpart.cpp
         ${src}/internal/dotquadpart.h
         ${src}/internal/dotquadprivate.cpp
         ${src}/internal/dotquadprivate.h
+        ${src}/internal/editorframe.cpp
+        ${src}/internal/editorframe.h
         ${src}/internal/fieldclipboard.cpp
-        ${src}/internal/framevalidator.cpp
-        ${src}/internal/framevalidator.h
     )
-    target_include_directories(${target} PRIVATE ${src})
+    target_include_directories(${target} PRIVATE ${src} ${src}/internal)
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)
     target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_model dotquad_validator)
     set_target_properties(${target} PROPERTIES

@@ -2,30 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquad.h"
-#include "internal/addressrules.h"
 #include "internal/dotquadpart.h"
 #include "internal/dotquadprivate.h"
-#include "internal/framevalidator.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 
-// Tells assistive technology that field `index` of `editor`, which now holds `texts`, held
-// `removed` before: a text update for readers of the editor's text, a value change for those
-// of its value.
-void announceChange(Dotquad *editor, const QStringList &texts, int index, const QString &removed)
+AddressModel &modelOf(const Dotquad *editor)
 {
-    int position = 0;
-    for (int i = 0; i < index; ++i)
-        position += texts.at(i).length() + 1;
-    QAccessibleTextUpdateEvent textEvent(editor, position, removed, texts.at(index));
-    QAccessible::updateAccessibility(&textEvent);
-    QAccessibleValueChangeEvent valueEvent(editor, AddressRules::dotted(texts));
-    QAccessible::updateAccessibility(&valueEvent);
+    return DotquadPrivate::get(editor)->model;
 }
 
 } // namespace
@@ -38,9 +25,9 @@ Dotquad::Dotquad(QWidget *parent)
 
 Dotquad::~Dotquad()
 {
-    // Qt 6's QWidget destructor clears the focus of a field before the children go; the focus
-    // unit must not answer it with calls on an editor that is half destroyed.
-    DotquadPrivate::of(partLineEdits[0])->detach();
+    // Qt 6's QWidget destructor clears the focus of a field before the children go; nothing
+    // may answer it with calls on an editor that is half destroyed.
+    DotquadPrivate::get(this)->detach();
 }
 
 void Dotquad::initDotquad()
@@ -53,8 +40,7 @@ void Dotquad::initDotquad()
     auto *d = new DotquadPrivate(this);
     initPartLineEdit();
     initLayout();
-    d->attach(partLineEdits);
-    setValidator(new FrameValidator(partLineEdits[0], this));
+    d->attach();
 }
 
 void Dotquad::initPartLineEdit()
@@ -70,7 +56,7 @@ void Dotquad::initPartLineEdit()
     for (int i = 0; i < 3; ++i)
         QWidget::setTabOrder(partLineEdits[i], partLineEdits[i + 1]);
     // The frame itself is no stop for Tab, a click or the host's setFocus(): all lead to field 0.
-    // While focus is inside, the field that has it becomes the proxy (see DotquadPrivate).
+    // While focus is inside, the field that has it becomes the proxy (see EditorFrame).
     setFocusProxy(partLineEdits[0]);
 
     for (int i = 0; i < 3; ++i)
@@ -93,52 +79,38 @@ void Dotquad::initLayout()
     }
     layout->addWidget(partLineEdits[3]);
     layout->setSpacing(0);
-    layout->setContentsMargins(1, 1, 2, 1);
+    const QMargins margins = DotquadPrivate::layoutMargins();
+    layout->setContentsMargins(margins.left(), margins.top(), margins.right(), margins.bottom());
     setLayout(layout);
 }
 
 void Dotquad::slot_text_Changed(const QString &text)
 {
-    // Null only while the editor is being destroyed.
-    QPointer<DotquadPrivate> d = DotquadPrivate::of(partLineEdits[0]);
-    // The other fields matter too: read them all.
-    const QStringList texts = partLineEdits[0]->texts();
+    DotquadPrivate *d = DotquadPrivate::get(this);
     for (int i = 0; i < 4; ++i) {
-        if (d && sender() == partLineEdits[i]) {
-            const QString removed = d->fieldChanged(i, text);
-            // Before the signal: the host's slot may delete the editor.
-            if (QAccessible::isActive())
-                announceChange(this, texts, i, removed);
-        }
+        if (sender() == partLineEdits[i] && d)
+            d->fieldTextChanged(i, text);
     }
-    Q_EMIT sigTextChanged(AddressRules::dotted(texts));
-    if (d)
-        d->addressMayHaveChanged();
 }
 
 QString Dotquad::getTextFromLineEdit()
 {
-    const QStringList texts = partLineEdits[0]->texts();
-    if (texts.contains(QString()))
-        return QStringLiteral("Error");
-    return AddressRules::dotted(texts);
+    const AddressModel &model = modelOf(this);
+    for (int i = 0; i < 4; ++i) {
+        if (model.text(i).isEmpty())
+            return QStringLiteral("Error");
+    }
+    return model.dottedText();
 }
 
 void Dotquad::setTextToLineEdit(const QString &text)
 {
-    const QStringList octets = AddressRules::splitAddress(text, partLineEdits[0]->constraints());
-    if (octets.isEmpty())
-        return;
-    const DotquadPrivate::AddressBatch batch(this);
-    for (int i = 0; i < 4; ++i)
-        partLineEdits[i]->setText(octets.at(i));
+    modelOf(this).setAddressText(text);
 }
 
 void Dotquad::clearTextInLineEdit()
 {
-    const DotquadPrivate::AddressBatch batch(this);
-    for (DotquadPart *field : partLineEdits)
-        field->clear();
+    modelOf(this).clear();
 }
 
 void Dotquad::setCurrentFocus()
@@ -155,31 +127,28 @@ void Dotquad::setStyleSheetInLineEdit(const QString &styleSheet)
 
 QString Dotquad::address() const
 {
-    return partLineEdits[0]->address();
+    return modelOf(this).address();
 }
 
 void Dotquad::setAddress(const QString &address)
 {
-    const DotquadPrivate::AddressBatch batch(this);
     if (address.isEmpty())
-        clearTextInLineEdit();
+        modelOf(this).clear();
     else
-        setTextToLineEdit(address);
+        modelOf(this).setAddressText(address);
 }
 
 Dotquad::Mode Dotquad::mode() const
 {
-    return partLineEdits[0]->mode() == AddressRules::Mode::Netmask ? NetmaskMode : AddressMode;
+    return modelOf(this).mode() == AddressRules::Mode::Netmask ? NetmaskMode : AddressMode;
 }
 
 void Dotquad::setMode(Mode mode)
 {
-    const AddressRules::Mode rule =
-            mode == NetmaskMode ? AddressRules::Mode::Netmask : AddressRules::Mode::Address;
-    // The texts stay, but what they mean may not: addressChanged follows.
-    const DotquadPrivate::AddressBatch batch(this);
-    for (DotquadPart *field : partLineEdits)
-        field->setMode(rule);
+    if (mode != AddressMode && mode != NetmaskMode)
+        return;
+    modelOf(this).setMode(mode == NetmaskMode ? AddressRules::Mode::Netmask
+                                              : AddressRules::Mode::Address);
 }
 
 int Dotquad::prefixLength() const
@@ -197,54 +166,50 @@ void Dotquad::setPrefixLength(int prefixLength)
 
 void Dotquad::setFieldRange(int field, int minimum, int maximum)
 {
-    if (field >= 0 && field < 4 && AddressRules::isValidRange(minimum, maximum)) {
-        const DotquadPrivate::AddressBatch batch(this);
-        partLineEdits[field]->setRange({minimum, maximum});
-    }
+    modelOf(this).setRange(field, minimum, maximum);
 }
 
 int Dotquad::fieldMinimum(int field) const
 {
-    return field >= 0 && field < 4 ? partLineEdits[field]->range().minimum : -1;
+    return field >= 0 && field < 4 ? modelOf(this).range(field).minimum : -1;
 }
 
 int Dotquad::fieldMaximum(int field) const
 {
-    return field >= 0 && field < 4 ? partLineEdits[field]->range().maximum : -1;
+    return field >= 0 && field < 4 ? modelOf(this).range(field).maximum : -1;
 }
 
 quint32 Dotquad::toIPv4Address(bool *ok) const
 {
-    return AddressRules::numberOf(address(), ok);
+    return modelOf(this).number(ok);
 }
 
 void Dotquad::setIPv4Address(quint32 address)
 {
-    setTextToLineEdit(AddressRules::fromNumber(address));
+    modelOf(this).setAddressText(AddressRules::fromNumber(address));
 }
 
-static_assert(int(Dotquad::DialogWarning) == DotquadPart::DialogWarning
-                      && int(Dotquad::ToolTipWarning) == DotquadPart::ToolTipWarning
-                      && int(Dotquad::NoWarning) == DotquadPart::NoWarning,
-              "the fields take the editor's warning style as it is");
+static_assert(int(Dotquad::DialogWarning) == AddressModel::DialogWarning
+                      && int(Dotquad::ToolTipWarning) == AddressModel::ToolTipWarning
+                      && int(Dotquad::NoWarning) == AddressModel::NoWarning,
+              "the model takes the editor's warning style as it is");
 
 Dotquad::WarningStyle Dotquad::warningStyle() const
 {
-    return WarningStyle(partLineEdits[0]->warning());
+    return WarningStyle(modelOf(this).warningStyle());
 }
 
 void Dotquad::setWarningStyle(WarningStyle style)
 {
-    partLineEdits[0]->setWarning(DotquadPart::Warning(style));
+    modelOf(this).setWarningStyle(style);
 }
 
 bool Dotquad::isReadOnly() const
 {
-    return partLineEdits[0]->isReadOnly();
+    return modelOf(this).isReadOnly();
 }
 
 void Dotquad::setReadOnly(bool readOnly)
 {
-    for (DotquadPart *field : partLineEdits)
-        field->setReadOnly(readOnly);
+    modelOf(this).setReadOnly(readOnly);
 }

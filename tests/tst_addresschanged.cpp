@@ -194,7 +194,8 @@ void tst_AddressChanged::typing()
     QCOMPARE(recorder.problems, QStringList());
 }
 
-// 1.2.3.2 is complete, 1.2.3.25 another address, 256 none, and the correction 255 a new one.
+// 1.2.3.2 is complete, 1.2.3.25 another address, and the correction of 256 to 255 a new one;
+// the refused 256 itself is never reported, since the key's change settles only after it.
 void tst_AddressChanged::refusalCorrects()
 {
     HostWindow w;
@@ -203,7 +204,7 @@ void tst_AddressChanged::refusalCorrects()
     AddressRecorder recorder(w.editor);
     typeKeys(QStringLiteral("1.2.3.256"));
     QCOMPARE(closer.seen.size(), 1);
-    QCOMPARE(recorder.emitted, QStringList({"1.2.3.2", "1.2.3.25", "", "1.2.3.255"}));
+    QCOMPARE(recorder.emitted, QStringList({"1.2.3.2", "1.2.3.25", "1.2.3.255"}));
     QCOMPARE(recorder.problems, QStringList());
 }
 

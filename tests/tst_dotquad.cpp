@@ -82,17 +82,22 @@ void tst_Dotquad::metaObject()
     QCOMPARE(meta->className(), "Dotquad");
     QCOMPARE(meta->superClass(), &QLineEdit::staticMetaObject);
     // moc lists every signal before the slots: sigTextChanged keeps index 0, the signals of
-    // 1.2 follow it, and the private slot moves behind them.
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 5);
-    const QByteArray names[] = {"sigTextChanged(QString)", "prefixPasted(int)",
-                                "octetRejected(int,QString,QString)", "addressChanged(QString)"};
-    for (int i = 0; i < 4; ++i) {
+    // 1.2 and then 1.3 follow it, and the private slot moves behind them.
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 8);
+    const QByteArray names[] = {"sigTextChanged(QString)",
+                                "prefixPasted(int)",
+                                "octetRejected(int,QString,QString)",
+                                "addressChanged(QString)",
+                                "modeChanged(Dotquad::Mode)",
+                                "warningStyleChanged(Dotquad::WarningStyle)",
+                                "readOnlyChanged(bool)"};
+    for (int i = 0; i < 7; ++i) {
         const QMetaMethod signal = meta->method(meta->methodOffset() + i);
         QCOMPARE(signal.methodSignature(), names[i]);
         QCOMPARE(signal.methodType(), QMetaMethod::Signal);
         QCOMPARE(signal.access(), QMetaMethod::Public);
     }
-    const QMetaMethod slot = meta->method(meta->methodOffset() + 4);
+    const QMetaMethod slot = meta->method(meta->methodOffset() + 7);
     QCOMPARE(slot.methodSignature(), QByteArray("slot_text_Changed(QString)"));
     QCOMPARE(slot.methodType(), QMetaMethod::Slot);
     QCOMPARE(slot.access(), QMetaMethod::Private);
@@ -108,13 +113,17 @@ void tst_Dotquad::metaObject()
     QCOMPARE(mode.name(), "mode");
     QVERIFY(mode.isEnumType() && mode.isReadable() && mode.isWritable());
     QVERIFY(mode.isDesignable() && mode.isStored() && !mode.isUser());
+    QCOMPARE(mode.notifySignal().methodSignature(), QByteArray("modeChanged(Dotquad::Mode)"));
     const QMetaProperty style = meta->property(meta->propertyOffset() + 2);
     QCOMPARE(style.name(), "warningStyle");
     QVERIFY(style.isEnumType() && style.isDesignable() && style.isStored() && style.isWritable());
+    QCOMPARE(style.notifySignal().methodSignature(),
+             QByteArray("warningStyleChanged(Dotquad::WarningStyle)"));
     const QMetaProperty readOnly = meta->property(meta->propertyOffset() + 3);
     QCOMPARE(readOnly.name(), "readOnly");
     QCOMPARE(readOnly.typeName(), "bool");
     QVERIFY(readOnly.isDesignable() && readOnly.isStored() && readOnly.isWritable());
+    QCOMPARE(readOnly.notifySignal().methodSignature(), QByteArray("readOnlyChanged(bool)"));
     // Found before QLineEdit's, so setProperty() and forms reach the fields.
     QCOMPARE(meta->indexOfProperty("readOnly"), meta->propertyOffset() + 3);
     QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 2);

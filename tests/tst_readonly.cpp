@@ -110,8 +110,12 @@ void tst_ReadOnly::personChangesNothing()
     QCOMPARE(w.fields.at(1)->text(), QStringLiteral("5"));
     if (action == QLatin1String("undo"))
         typeKeys(QStringLiteral("6"));
-    if (action == QLatin1String("backspace empty"))
+    if (action == QLatin1String("backspace empty")) {
         w.fields.at(1)->clear();
+        // A change from outside the editor's own handling is reported on the next turn of
+        // the event loop.
+        QCoreApplication::processEvents();
+    }
     w.editor->setReadOnly(true);
     const QStringList before = textsOf(w.fields);
     QSignalSpy changes(w.editor, &Dotquad::sigTextChanged);

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void generated();
     void longText_data();
     void longText();
+    void looserTextIsRefused_data();
+    void looserTextIsRefused();
 };
 
 namespace {
@@ -165,6 +167,28 @@ void tst_SetterInput::longText()
     Dotquad editor;
     QString problem;
     QVERIFY2(setAndCheck(editor, fieldsOf(&editor), text, &problem), qPrintable(problem));
+}
+
+void tst_SetterInput::looserTextIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full-width full stops") << QString::fromUtf8("1．2．3．4");
+    QTest::newRow("ideographic full stops") << QString::fromUtf8("1。2。3。4");
+    QTest::newRow("commas") << QStringLiteral("1,2,3,4");
+    QTest::newRow("blanks around") << QStringLiteral(" 10.0.0.1\n");
+    QTest::newRow("a prefix length") << QStringLiteral("10.0.0.0/8");
+}
+
+// What a person may paste, the host's setter refuses: its text is exact, dots only.
+void tst_SetterInput::looserTextIsRefused()
+{
+    QFETCH(QString, text);
+    Dotquad editor;
+    editor.setTextToLineEdit(QStringLiteral("192.168.1.20"));
+    QString problem;
+    QVERIFY(!isDottedAddress(text));
+    QVERIFY2(setAndCheck(editor, fieldsOf(&editor), text, &problem), qPrintable(problem));
+    QCOMPARE(editor.address(), QStringLiteral("192.168.1.20"));
 }
 
 QTEST_MAIN(tst_SetterInput)

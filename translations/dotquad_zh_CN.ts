@@ -40,5 +40,40 @@
         <extracomment>%1 is the refused octet value, such as 0; %2 and %3 are the lowest and highest allowed</extracomment>
         <translation>%1 无效。请指定一个介于 %2 和 %3 之间的值。</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the values of a list in a warning, such as &quot;128, 192, 224&quot;</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 is not valid. Please specify %2.</source>
+        <extracomment>%1 is the refused value, such as 7; %2 the one value the field takes, such as 5</extracomment>
+        <translation>%1 无效。请指定 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not valid. No netmask octet lies between %2 and %3.</source>
+        <extracomment>%1 is the refused value; %2 and %3 are the bounds of a range that holds no netmask octet (0, 128, 192, 224, 240, 248, 252, 254 or 255), such as 1 and 127</extracomment>
+        <translation>%1 无效。%2 和 %3 之间没有有效的子网掩码八位组。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid netmask octet. Please specify one of %2.</source>
+        <extracomment>%1 is the refused octet of a netmask, such as 250; %2 the netmask octets the field takes, such as &quot;0, 128, 192&quot;</extracomment>
+        <translation>%1 不是有效的子网掩码八位组。请指定以下值之一：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not valid. Please specify one of %2.</source>
+        <extracomment>%1 is the refused octet of a netmask, a netmask octet outside the field&apos;s range, such as 255; %2 the netmask octets the field takes, such as &quot;0, 128, 192&quot;</extracomment>
+        <translation>%1 无效。请指定以下值之一：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid netmask. The ones must come first, as in 255.255.255.0.</source>
+        <extracomment>%1 is a netmask whose ones do not all come first, such as 255.0.255.0</extracomment>
+        <translation>%1 不是有效的子网掩码。1 必须排在前面，如 255.255.255.0。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid prefix length. Please specify a value between 0 and 32.</source>
+        <extracomment>%1 is the refused prefix length of a pasted address, such as 33</extracomment>
+        <translation>%1 不是有效的前缀长度。请指定一个介于 0 和 32 之间的值。</translation>
+    </message>
 </context>
 </TS>

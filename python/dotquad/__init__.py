@@ -4,9 +4,9 @@
 """An IPv4 address editor for PyQt applications.
 
 dotquad.qt5 is the editor for PyQt5, dotquad.qt6 the one for PyQt6; either or both may be
-installed. Dotquad and DotquadDelegate here are those of the PyQt that the program has
-imported when it first asks for them: PyQt6's once PyQt6 is imported and PyQt5 is not,
-otherwise PyQt5's, as in 1.1 (or PyQt6's where that is the only flavour installed).
+installed. Dotquad and DotquadDelegate here are those of the PyQt whose Qt the program has
+loaded when it first asks for them, else of the PyQt it has imported, else PyQt5's, as in 1.1;
+where that leaves two, PyQt5's first, of the flavours installed.
 """
 
 import importlib
@@ -15,13 +15,42 @@ import sys
 
 __all__ = ["Dotquad", "DotquadDelegate"]
 
+_PYQTS = {"qt5": "PyQt5", "qt6": "PyQt6"}
+
+
+def _qt_loaded(flavour):
+    # Importing a PyQt package loads no Qt; its QtCore does, and every other module imports it.
+    return _PYQTS[flavour] + ".QtCore" in sys.modules
+
+
+def _installed(flavour):
+    return importlib.util.find_spec(__name__ + "." + flavour) is not None
+
 
 def _flavour():
-    if "PyQt6" in sys.modules and "PyQt5" not in sys.modules:
-        return "qt6"
-    if "PyQt5" in sys.modules or importlib.util.find_spec(__name__ + ".qt5") is not None:
-        return "qt5"
-    return "qt6"
+    candidates = [flavour for flavour in _PYQTS if _qt_loaded(flavour)]
+    if not candidates:
+        candidates = [flavour for flavour, pyqt in _PYQTS.items() if pyqt in sys.modules]
+    candidates = candidates or list(_PYQTS)
+    for flavour in candidates:
+        if _installed(flavour):
+            return flavour
+    raise ImportError("this program has imported {}, and dotquad.{}, the flavour for it, is not "
+                      "installed".format(_PYQTS[candidates[0]], candidates[0]))
+
+
+def _refuse_second_qt(flavour):
+    """Raises ImportError where importing `flavour` would load a second Qt into the process."""
+    other = "qt6" if flavour == "qt5" else "qt5"
+    if _qt_loaded(flavour) or not _qt_loaded(other):
+        return
+    if _installed(other):
+        advice = "import dotquad.{}, or dotquad, which picks it".format(other)
+    else:
+        advice = "dotquad.{}, the flavour for it, is not installed".format(other)
+    raise ImportError("dotquad.{} is for {}, and this program has imported {}, which loaded "
+                      "Qt {}: {}".format(flavour, _PYQTS[flavour], _PYQTS[other], other[-1],
+                                         advice))
 
 
 # Chosen on first use, not on import: importing dotquad.qt6 imports this package first, and

@@ -108,7 +108,6 @@ void AddressModel::setMode(AddressRules::Mode mode)
 {
     if (mode == constraints.mode)
         return;
-    QPointer<QObject> guard(owner);
     // The texts stay, but what they mean may not: addressChanged follows.
     const Change change(this);
     constraints.mode = mode;
@@ -185,13 +184,13 @@ bool AddressModel::requestText(int field, const QString &text, Source source)
     if (readOnly || field < 0 || field > 3)
         return false;
     if (!text.isEmpty()) {
-        if (!AddressRules::isSignedDigits(text) || text.size() > AddressRules::longestOctet)
+        // What no field can hold, such as a sign or a letter, is refused as the fields'
+        // validator refuses it: silently.
+        if (AddressRules::digitsValue(text) < 0)
             return false;
         const AddressRules::Refusal refusal = checkEntry(field, text);
-        const bool whole = AddressRules::digitsValue(text) >= 0;
-        if (!whole || refusal.kind != AddressRules::Refusal::None) {
-            if (whole || refusal.kind != AddressRules::Refusal::None)
-                reject(field, text, refusalMessage(field, refusal), source);
+        if (refusal.kind != AddressRules::Refusal::None) {
+            reject(field, text, refusalMessage(field, refusal), source);
             return false;
         }
     }
@@ -203,6 +202,33 @@ bool AddressModel::requestText(int field, const QString &text, Source source)
     if (guard)
         frontEnd->textShown(field);
     return true;
+}
+
+bool AddressModel::requestAddress(const QString &text, Source source)
+{
+    if (readOnly)
+        return false;
+    if (text.isEmpty()) {
+        clear();
+        return true;
+    }
+    if (text.size() > AddressRules::longestAddress)
+        return false;
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (AddressRules::digitsValue(part) < 0)
+            return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const AddressRules::Refusal refusal = checkEntry(i, parts.at(i));
+        if (refusal.kind != AddressRules::Refusal::None) {
+            reject(i, parts.at(i), refusalMessage(i, refusal), source);
+            return false;
+        }
+    }
+    return setAddressText(text);
 }
 
 AddressRules::Refusal AddressModel::checkEntry(int field, const QString &entry) const
@@ -235,9 +261,11 @@ bool AddressModel::replace(int field, const QString &entry, const QString &repla
     return guard;
 }
 
-AddressModel::Paste AddressModel::paste(int field, const QString &text, Source source)
+AddressModel::Paste AddressModel::judgePaste(int field, const QString &text) const
 {
     Paste result;
+    if (readOnly)
+        return result;
     QStringList octets;
     if (constraints.mode == AddressRules::Mode::Netmask) {
         const int prefix = AddressRules::pastedPrefix(text);
@@ -261,28 +289,36 @@ AddressModel::Paste AddressModel::paste(int field, const QString &text, Source s
                 return result;
         } else {
             if (octets.isEmpty() || field + octets.size() > 4)
-                return {};
+                return result;
             for (int i = 0; i < octets.size(); ++i) {
                 if (!AddressRules::fitsField(AddressRules::octetValue(octets.at(i)),
                                              constraints.mode, constraints.ranges[field + i]))
-                    return {};
+                    return result;
             }
         }
     }
-    Q_UNUSED(source)
     result.outcome = Paste::Taken;
-    pendingPrefix = result.prefix;
+    result.octets = octets;
     result.first = octets.size() == 4 ? 0 : field;
-    result.count = octets.size();
+    return result;
+}
+
+bool AddressModel::paste(const Paste &paste, Source source)
+{
+    if (paste.outcome == Paste::Refused)
+        return reject(paste.refusedField, paste.refused, paste.message, source);
+    if (paste.outcome != Paste::Taken || readOnly)
+        return true;
     QPointer<QObject> guard(owner);
     const Change change(this);
-    for (int i = 0; i < result.count; ++i) {
-        show(result.first + i, octets.at(i));
+    pendingPrefix = paste.prefix;
+    for (int i = 0; i < paste.octets.size(); ++i) {
+        show(paste.first + i, paste.octets.at(i));
         if (!guard)
-            return result;
-        frontEnd->textShown(result.first + i);
+            return false;
+        frontEnd->textShown(paste.first + i);
         if (!guard)
-            return result;
+            return false;
     }
-    return result;
+    return true;
 }

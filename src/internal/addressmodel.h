@@ -122,6 +122,9 @@ public:
     // read-only editor; an octet the field's check refuses is reported (octetRejected) and
     // changes nothing; a text that is neither empty nor an octet is refused silently.
     bool requestText(int field, const QString &text, Source source);
+    // Assistive technology sets the editor's whole value: as the setter, or empty to clear; on
+    // a read-only editor nothing, and an octet a field's check refuses is reported.
+    bool requestAddress(const QString &text, Source source);
 
     // The verdict on an entry the person made in field `field`, and the message a refusal
     // gets; with Refusal::None, nothing to say.
@@ -135,19 +138,23 @@ public:
 
     // A pasted or dropped text in field `field`: a whole address (also "a.b.c.d/N", and a
     // netmask's "/N" or "N") fills all four fields, a run of octets this field and those after
-    // it. Taken whole or not at all.
+    // it; taken whole or not at all.
     struct Paste
     {
         enum Outcome { NoAddress, Taken, Refused };
         Outcome outcome = NoAddress;
-        int first = 0; // the fields filled: first .. first + count - 1
-        int count = 0;
+        QStringList octets; // for fields first .. first + octets.size() - 1
+        int first = 0;
         int prefix = -1; // of a pasted "a.b.c.d/N", reported after the address
-        QString message; // of a refusal, for the warning
+        int refusedField = -1;
+        QString refused; // the offending text, and the message of its refusal
+        QString message;
     };
-    // Judges and applies the paste; a refusal is reported (octetRejected) and changes nothing.
-    // The result is meaningless when the model was deleted on the way (check the owner).
-    Paste paste(int field, const QString &text, Source source);
+    // The verdict on pasting `text` into field `field`; nothing changes.
+    Paste judgePaste(int field, const QString &text) const;
+    // Fills the fields as `paste` says, or reports its refusal (octetRejected) and changes
+    // nothing. False when that deleted the model.
+    bool paste(const Paste &paste, Source source);
 
 private:
     void show(int field, const QString &text);

@@ -4,6 +4,7 @@
 #ifndef ADDRESSRULES_H
 #define ADDRESSRULES_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +30,15 @@ int octetValue(const QString &text);
 // Digits of any script after at most one leading ASCII sign: what a field may hold.
 bool isSignedDigits(const QString &text);
 
-// The four octet texts of a whole address ("a.b.c.d", each an octet, nothing around it), as
-// written; empty for anything else.
+// The setter's split: the four octet texts of a whole address ("a.b.c.d", each an octet, nothing
+// around it), as written; empty for anything else. Only "." separates and no blank is allowed,
+// as since 1.0: a host's text is exact. Looser text (other separators, blanks around it, a
+// prefix) is what a person pastes, and judgePaste() reads it.
 QStringList splitAddress(const QString &text);
+
+// What separates octets in a pasted text, as the keys move on: ".", ",", and an input method's
+// full-width "．" and "，" and ideographic "。".
+bool isSeparator(QChar c);
 
 // "%1.%2.%3.%4" with the four texts as they stand, empty ones included.
 QString dotted(const QStringList &texts);
@@ -44,9 +51,10 @@ QString canonical(const QStringList &texts);
 quint32 toNumber(const int values[4]);
 QString fromNumber(quint32 address);
 
-// The octets a pasted text fills, in order: four for a whole address (surrounding whitespace
-// ignored), two or three for a run of dotted octets; none for anything else. Linear in the
-// length of the text: anything longer than an address is refused before it is looked at.
+// 1.2's reading of a pasted text, dots only: the octets it fills, in order: four for a whole
+// address (surrounding whitespace ignored), two or three for a run of dotted octets; none for
+// anything else. Linear in the length of the text: anything longer than an address is refused
+// before it is looked at. judgePaste() supersedes it.
 QStringList pastedOctets(const QString &text);
 
 // What an editor asks of its octets beyond 0 to 255: a netmask's octets, and a range per field.
@@ -91,12 +99,13 @@ QStringList splitAddress(const QString &text, const Constraints &constraints);
 // for an empty or other text.
 quint32 numberOf(const QString &address, bool *ok);
 
-// The prefix length of a pasted "/N" or "N" (blanks around it allowed, one or two ASCII digits,
-// 0 to 32); -1 for anything else.
+// 1.2's reading of a pasted "/N" or "N" (blanks around it allowed, one or two ASCII digits, 0
+// to 32): its prefix length; -1 for anything else.
 int pastedPrefix(const QString &text);
 
-// A pasted "a.b.c.d/N" (blanks around it allowed): the four octet texts of the address and the
-// prefix length N, 0 to 32; no octets and -1 for anything else.
+// 1.2's reading of a pasted "a.b.c.d/N" (blanks around it allowed, dots and ASCII digits only):
+// the four octet texts of the address and the prefix length N, 0 to 32; no octets and -1 for
+// anything else.
 struct Cidr
 {
     QStringList octets;
@@ -105,15 +114,69 @@ struct Cidr
 Cidr pastedCidr(const QString &text);
 
 // The completion check of an entry: whether a field with `range` of an editor in `mode`
-// refuses it, why, the value to name in the warning and the text that replaces it.
+// refuses it, why, the value to name in the warning and the text that replaces it. In a
+// netmask the replacement is a mask octet inside the range; where the range holds none, no
+// value passes and the replacement is empty.
 struct Refusal
 {
-    enum Kind { None, OutOfRange, NotMaskOctet };
+    // NotContiguous is a whole netmask's (checkMask), BadPrefix a pasted prefix length's.
+    enum Kind { None, OutOfRange, NotMaskOctet, NotContiguous, BadPrefix };
     Kind kind = None;
     QString refused;
     QString replacement;
 };
 Refusal checkEntry(const QString &entry, Mode mode, const Range &range);
+
+// The mask octets a field with `range` takes, smallest first.
+QList<int> maskOctetsIn(const Range &range);
+
+// The check of a whole netmask: four texts that each pass their field's check in a netmask
+// but do not form a contiguous mask are refused. `field` is the first field that holds a one
+// after a zero, `refusal` (NotContiguous) names the mask in canonical form, and `replacement`
+// holds the four texts of the mask of its leading ones (255.0.255.0 gives 255.0.0.0); where a
+// range refuses that mask's zeros, the shortest longer mask the ranges take, else the leading
+// ones' mask all the same. field -1 and kind None for anything else: an address editor, an
+// empty or refused field, a contiguous mask.
+struct MaskCheck
+{
+    int field = -1;
+    Refusal refusal;
+    QStringList replacement;
+};
+MaskCheck checkMask(const QStringList &texts, const Constraints &constraints);
+
+// What a text pasted or dropped into field `field` fills: Taken, `octets` for the fields from
+// `first` on, and `prefix` (0 to 32) of an "a.b.c.d/N"; or Refused, for the value of
+// `refusedField` (the first offending octet's; the field pasted into for a prefix) with the
+// refusal that value would get typed, and `refusedText`, the part refused as written (the
+// octet, the prefix's digits, a netmask's address; a netmask's pasted prefix, whichever of its
+// mask's octets is refused); or NoAddress, for the field's own paste.
+//
+// A text holds an address, blanks around it allowed, when it is
+// - four groups of digits between separators (isSeparator(), mixed or not): all four fields;
+// - two or three such groups that fit from `field` on: those fields;
+// - four such groups, "/" (or the full-width "／") and digits: all four fields and a prefix;
+// - in a netmask, one or two digits, after a "/" or not: the prefix's mask in all four fields.
+// Digits are those of any script. Taken when every octet passes its field's check (in a
+// netmask, four make a contiguous mask) and the prefix is 0 to 32; Refused when a group is
+// above 255 (four or more digits are), fails its field's check, the four form no contiguous
+// mask (NotContiguous), or the prefix is above 32 or has more than two digits (BadPrefix).
+// Anything else holds no address: a single group (an address editor's lone number, a
+// netmask's three digits), an empty group, a sign, a blank inside, letters, five groups, or
+// more characters than "255.255.255.255/32". Linear in the length of the text; a text longer
+// than that is let go after one pass over its blanks.
+struct PasteVerdict
+{
+    enum Outcome { NoAddress, Taken, Refused };
+    Outcome outcome = NoAddress;
+    QStringList octets;
+    int first = 0;
+    int prefix = -1;
+    int refusedField = -1;
+    Refusal refusal;
+    QString refusedText;
+};
+PasteVerdict judgePaste(const QString &text, int field, const Constraints &constraints);
 
 } // namespace AddressRules
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquadpart.h"
-#include "addressrules.h"
+#include "messages.h"
 #include "octetvalidator.h"
 
-#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -34,11 +34,16 @@ bool isSeparatorText(const QString &text)
     }
 }
 
+// The field whose warning the one tool tip of the application shows, if any: the tip belongs
+// to the editor, and goes with the next key in any of its fields.
+QPointer<DotquadPart> fieldWithTip;
+
 // Shows a refusal's message under `field`, long enough to read it; the next key hides it sooner.
-void showTip(QWidget *field, const QString &message)
+void showTip(DotquadPart *field, const QString &message)
 {
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
                        6000);
+    fieldWithTip = field;
 }
 
 bool isSeparatorKey(const QKeyEvent *event)
@@ -78,92 +83,10 @@ void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
     nextLineEdit = lineEdit;
 }
 
-void DotquadPart::setWarning(Warning warning)
+void DotquadPart::setModel(AddressModel *model, int index)
 {
-    warningStyle = warning;
-}
-
-DotquadPart::Warning DotquadPart::warning() const
-{
-    return warningStyle;
-}
-
-int DotquadPart::index() const
-{
-    int index = 0;
-    for (const DotquadPart *field = prevLineEdit; field; field = field->prevLineEdit)
-        ++index;
-    return index;
-}
-
-const DotquadPart *DotquadPart::firstField() const
-{
-    const DotquadPart *field = this;
-    while (field->prevLineEdit)
-        field = field->prevLineEdit;
-    return field;
-}
-
-DotquadPart *DotquadPart::firstField()
-{
-    return const_cast<DotquadPart *>(static_cast<const DotquadPart *>(this)->firstField());
-}
-
-QStringList DotquadPart::texts() const
-{
-    QStringList texts;
-    texts.reserve(4);
-    for (const DotquadPart *field = firstField(); field; field = field->nextLineEdit)
-        texts.append(field->text());
-    return texts;
-}
-
-QString DotquadPart::address() const
-{
-    const QStringList all = texts();
-    return all.size() == 4 ? AddressRules::canonical(all, constraints()) : QString();
-}
-
-AddressRules::Mode DotquadPart::mode() const
-{
-    return checks ? checks->mode : AddressRules::Mode::Address;
-}
-
-AddressRules::Range DotquadPart::range() const
-{
-    return checks ? checks->range : AddressRules::Range();
-}
-
-void DotquadPart::setMode(AddressRules::Mode mode)
-{
-    const AddressRules::Range own = range();
-    if (mode == AddressRules::Mode::Address && AddressRules::isDefaultRange(own))
-        checks.reset();
-    else
-        checks.reset(new Checks {mode, own});
-}
-
-void DotquadPart::setRange(const AddressRules::Range &range)
-{
-    const AddressRules::Mode own = mode();
-    if (own == AddressRules::Mode::Address && AddressRules::isDefaultRange(range))
-        checks.reset();
-    else
-        checks.reset(new Checks {own, range});
-}
-
-AddressRules::Constraints DotquadPart::constraints() const
-{
-    AddressRules::Constraints all;
-    int i = 0;
-    for (const DotquadPart *field = firstField(); field && i < 4; field = field->nextLineEdit) {
-        if (field->checks) {
-            all.mode = field->checks->mode;
-            all.ranges[i] = field->checks->range;
-        }
-        ++i;
-    }
-    return all;
+    addressModel = model;
+    fieldIndex = index;
 }
 
 // Tab and Backtab between the fields go straight to the neighbour, as the tab order would:
@@ -182,8 +105,8 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
 {
     selectAll();
     QLineEdit::focusInEvent(event);
-    if (fieldWatcher)
-        fieldWatcher->fieldFocusIn(this, event->reason());
+    if (focusWatcher)
+        focusWatcher->fieldFocusIn(this, event->reason());
 }
 
 // A netmask's field and one with a range of its own are checked when focus leaves them too:
@@ -193,25 +116,34 @@ void DotquadPart::focusInEvent(QFocusEvent *event)
 void DotquadPart::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (checks && !isReadOnly() && !text().isEmpty()
-        && event->reason() != Qt::ActiveWindowFocusReason
-        && event->reason() != Qt::PopupFocusReason) {
+    const bool byPerson = event->reason() != Qt::ActiveWindowFocusReason
+            && event->reason() != Qt::PopupFocusReason;
+    if (byPerson) {
+        const auto *next = qobject_cast<const DotquadPart *>(QApplication::focusWidget());
+        if (!next || next->parentWidget() != parentWidget())
+            hideWarningTip(); // the tip's cause is behind the person now
+    }
+    if (addressModel && byPerson && addressModel->checksOnLeaving(fieldIndex)
+        && !addressModel->isReadOnly() && !text().isEmpty()) {
         const QString entry = text();
         QTimer::singleShot(0, this, [this, entry] { checkLeftEntry(entry); });
     }
     // Last: the watcher may let the editor, and this field with it, be deleted.
-    if (fieldWatcher)
-        fieldWatcher->fieldFocusOut(this, event->reason());
+    if (focusWatcher)
+        focusWatcher->fieldFocusOut(this, event->reason());
 }
 
 void DotquadPart::keyPressEvent(QKeyEvent *event)
 {
     pendingTip.clear();
     // Qt's tool tip outlasts key presses on most platforms; a warning is done with at the next.
-    if (tipShown) {
-        tipShown = false;
-        QToolTip::hideText();
+    hideWarningTip();
+    if (!addressModel) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
+    // Reports wait until QLineEdit's handling of the key is over: a slot may delete the editor.
+    const AddressModel::Change change(addressModel);
     if (pasteOrCopyKey(event))
         return;
     handleKey(event);
@@ -237,7 +169,6 @@ void DotquadPart::keyReleaseEvent(QKeyEvent *event)
     const QString message = pendingTip;
     pendingTip.clear();
     showTip(this, message);
-    tipShown = true;
 }
 
 // Moves to a neighbour where the key says so, then lets QLineEdit handle the key.
@@ -283,6 +214,7 @@ void DotquadPart::handleKey(QKeyEvent *event)
 // follow every key.
 void DotquadPart::undoOrRedo(bool redo)
 {
+    const AddressModel::Change change(addressModel);
     if (redo)
         QLineEdit::redo();
     else
@@ -310,6 +242,11 @@ void DotquadPart::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
+    if (!addressModel) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const AddressModel::Change change(addressModel);
     if (!isSeparatorText(event->commitString())) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -340,14 +277,15 @@ void DotquadPart::slot_text_Edited(const QString &text)
 
 void DotquadPart::completeEntry(const QString &entry)
 {
-    if (text() != entry)
+    if (text() != entry || !addressModel)
         return; // edited again before this entry's turn came
-    const AddressRules::Refusal refusal = AddressRules::checkEntry(entry, mode(), range());
+    const AddressModel::Change change(addressModel);
+    const AddressRules::Refusal refusal = addressModel->checkEntry(fieldIndex, entry);
     if (refusal.kind != AddressRules::Refusal::None) {
-        if (!refuseEntry(entry, refusalMessage(refusal), refusal.replacement))
+        if (!refuseEntry(entry, refusal))
             return;
         // Without a box the person stays to type the octet again over the selected replacement.
-        if (isReadOnly() || firstField()->warning() != DialogWarning)
+        if (isReadOnly() || addressModel->warningStyle() != AddressModel::DialogWarning)
             return;
     }
     if (nextLineEdit)
@@ -356,69 +294,60 @@ void DotquadPart::completeEntry(const QString &entry)
 
 void DotquadPart::checkLeftEntry(const QString &entry)
 {
-    if (text() != entry)
+    if (text() != entry || !addressModel)
         return;
-    const AddressRules::Refusal refusal = AddressRules::checkEntry(entry, mode(), range());
+    const AddressModel::Change change(addressModel);
+    const AddressRules::Refusal refusal = addressModel->checkEntry(fieldIndex, entry);
     if (refusal.kind != AddressRules::Refusal::None)
-        refuseEntry(entry, refusalMessage(refusal), refusal.replacement);
-}
-
-QString DotquadPart::refusalMessage(const AddressRules::Refusal &refusal) const
-{
-    if (refusal.kind == AddressRules::Refusal::NotMaskOctet) {
-        //: %1 is the refused octet of a netmask, such as 250
-        return tr("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, "
-                  "252, 254 or 255.")
-                .arg(refusal.refused);
-    }
-    const AddressRules::Range own = range();
-    if (AddressRules::isDefaultRange(own)) {
-        //: %1 is the refused octet value, such as 256
-        return tr("%1 is not valid. Please specify a value between 0 and 255.")
-                .arg(refusal.refused);
-    }
-    //: %1 is the refused octet value, such as 0; %2 and %3 are the lowest and highest allowed
-    return tr("%1 is not valid. Please specify a value between %2 and %3.")
-            .arg(refusal.refused, QString::number(own.minimum), QString::number(own.maximum));
+        refuseEntry(entry, refusal);
 }
 
 // Every refusal of a completion check comes here: the editor learns of it first, then the
-// warning style says what the person sees, then `replacement` takes the refused entry's place.
-// False when the field was deleted on the way.
-bool DotquadPart::refuseEntry(const QString &entry, const QString &message,
-                              const QString &replacement)
+// warning style says what the person sees, then the replacement takes the refused entry's
+// place. False when the field was deleted on the way.
+bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal &refusal)
 {
     QPointer<DotquadPart> alive(this);
-    if (fieldWatcher)
-        fieldWatcher->entryRefused(index(), entry, message);
-    if (!alive)
+    const QString message = addressModel->refusalMessage(fieldIndex, refusal);
+    if (!addressModel->reject(fieldIndex, entry, message, AddressModel::Source::Person)
+        || !alive)
         return false;
     // Read after the signal, whose slot may change it. A read-only field warns of nothing: an
     // entry made just before it became read-only is only corrected.
-    const Warning style = isReadOnly() ? NoWarning : firstField()->warning();
-    if (style == DialogWarning) {
+    const AddressModel::WarningStyle style =
+            isReadOnly() ? AddressModel::NoWarning : addressModel->warningStyle();
+    if (style == AddressModel::DialogWarning) {
         showWarningBox(message);
         if (!alive)
             return false;
     }
-    // The host may have set or cleared the address meanwhile; keep its text.
-    if (text() == entry) {
-        setText(replacement);
-        if (!alive)
-            return false;
-    }
-    if (style != DialogWarning)
+    if (!addressModel->replace(fieldIndex, entry, refusal.replacement) || !alive)
+        return false;
+    if (style != AddressModel::DialogWarning)
         selectAll();
-    if (style == ToolTipWarning)
+    if (style == AddressModel::ToolTipWarning)
         showWarningTip(message);
     return true;
 }
 
+// The warning of a refusal that replaced nothing, such as a refused paste, in the style's way.
+void DotquadPart::warn(const QString &message)
+{
+    if (isReadOnly())
+        return;
+    if (addressModel->warningStyle() == AddressModel::DialogWarning)
+        showWarningBox(message);
+    else if (addressModel->warningStyle() == AddressModel::ToolTipWarning)
+        showWarningTip(message);
+}
+
 void DotquadPart::showWarningBox(const QString &message)
 {
+    hideWarningTip();
     // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
     // is open, this field deletes the box as its child, which a box on the stack cannot survive.
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"), message, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, Messages::errorTitle(), message,
+                                QMessageBox::Ok, this);
     box->setDefaultButton(QMessageBox::Ok);
     QPointer<QMessageBox> guard(box);
     box->exec();
@@ -427,15 +356,19 @@ void DotquadPart::showWarningBox(const QString &message)
 
 void DotquadPart::showWarningTip(const QString &message)
 {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
     if (tipOnRelease) {
+        hideWarningTip();
         pendingTip = message;
     } else {
         showTip(this, message);
-        tipShown = true;
+    }
+}
+
+void DotquadPart::hideWarningTip()
+{
+    if (fieldWithTip && fieldWithTip->parentWidget() == parentWidget()) {
+        fieldWithTip = nullptr;
+        QToolTip::hideText();
     }
 }
 

@@ -4,72 +4,44 @@
 #ifndef DOTQUADPART_H
 #define DOTQUADPART_H
 
-#include "addressrules.h"
+#include "addressmodel.h"
 
 #include <QLineEdit>
 #include <QString>
-#include <QStringList>
-
-#include <memory>
 
 class DotquadPart;
 
-// Hears what a field has to tell the editor: its focus changes, after the field's own handling
-// (the editor makes its four fields one unit of focus), its refusals and its pastes. A plain
-// interface rather than signals: it costs an editor no connections.
-class FieldWatcher
+// Hears a field's focus changes, after the field's own handling: the editor makes its four
+// fields one unit of focus. A plain interface rather than signals: it costs no connections.
+class FieldFocusWatcher
 {
 public:
     virtual void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) = 0;
     // The last the field does with the event: the watcher may let the field be deleted.
     virtual void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) = 0;
-    // Before any warning; the watcher may let the field be deleted.
-    virtual void entryRefused(int field, const QString &text, const QString &message) = 0;
-    // Around a paste, which sets several fields: the address settles only at the end, when the
-    // watcher may let the field be deleted.
-    virtual void pasteStarted() = 0;
-    virtual void pasteFinished() = 0;
-    // A pasted "a.b.c.d/N" filled the fields; N is its prefix length.
-    virtual void prefixPasted(int prefixLength) = 0;
 
 protected:
-    ~FieldWatcher() = default;
+    ~FieldFocusWatcher() = default;
 };
 
-// One octet of the address. Internal: the editor creates four and links each to its
-// neighbours. A field knows its neighbours and the address rules, never the editor: it tells
-// its watcher what the editor has to hear.
+// One octet of the address. Internal: the editor creates four, links each to its neighbours
+// and to the editor's model. A field handles its events only (keys and separators, focus, its
+// menu, the clipboard and drops, the undo repair) and turns each change into a request to the
+// model; it never knows the editor.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    // How a refused entry is told to the person; the editor's WarningStyle, value for value.
-    enum Warning : unsigned char { DialogWarning, ToolTipWarning, NoWarning };
-
     explicit DotquadPart(QWidget *parent = nullptr);
-
-    // Set on the first field; every field asks it.
-    void setWarning(Warning warning);
-    Warning warning() const;
 
     void setPrevLineEdit(DotquadPart *lineEdit);
     void setNextLineEdit(DotquadPart *lineEdit);
-    void setWatcher(FieldWatcher *watcher) { fieldWatcher = watcher; }
-    FieldWatcher *watcher() const { return fieldWatcher; }
-
-    // The texts of the four linked fields, left to right.
-    QStringList texts() const;
-    // The canonical address the four linked fields hold, within their ranges and, for a
-    // netmask, contiguous; or an empty string.
-    QString address() const;
-
-    AddressRules::Mode mode() const;
-    void setMode(AddressRules::Mode mode);
-    AddressRules::Range range() const;
-    void setRange(const AddressRules::Range &range);
-    // The mode and the ranges of the four linked fields.
-    AddressRules::Constraints constraints() const;
+    // Field `index` of the editor whose state `model` holds; null while the editor dies.
+    void setModel(AddressModel *model, int index);
+    AddressModel *model() const { return addressModel; }
+    int index() const { return fieldIndex; }
+    void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -93,52 +65,36 @@ private:
     bool canAdvance() const;
     void completeEntry(const QString &entry);
     void checkLeftEntry(const QString &entry);
-    QString refusalMessage(const AddressRules::Refusal &refusal) const;
-    bool refuseEntry(const QString &entry, const QString &message, const QString &replacement);
+    bool refuseEntry(const QString &entry, const AddressRules::Refusal &refusal);
+    void warn(const QString &message);
     void showWarningBox(const QString &message);
     void showWarningTip(const QString &message);
-    int index() const;
-    const DotquadPart *firstField() const;
-    DotquadPart *firstField();
+    void hideWarningTip();
     void undoOrRedo(bool redo);
     void repairCursor();
 
-    // The clipboard, the context menu and drops (fieldclipboard.cpp).
-    struct Paste
-    {
-        QStringList octets;
-        int prefix = -1; // of a pasted "a.b.c.d/N", reported once the fields are filled
-    };
+    // The clipboard, the context menu and drops (fieldclipboard.cpp). Each is true when the
+    // text held an address, taken or refused.
     bool pasteOrCopyKey(QKeyEvent *event);
-    Paste pasteOf(const QString &text) const;
-    void applyPaste(const Paste &paste);
-    void pasteOctets(const QStringList &octets);
+    bool pasteText(const QString &text);
+    void takePaste(const AddressModel::Paste &paste);
     void pasteFromClipboard();
     void copyAddress();
 
     DotquadPart *prevLineEdit;
     DotquadPart *nextLineEdit;
-    FieldWatcher *fieldWatcher = nullptr;
+    AddressModel *addressModel = nullptr;
+    FieldFocusWatcher *focusWatcher = nullptr;
+    int fieldIndex = 0;
     // Set while QLineEdit handles a key, so that an entry completed by that key is checked
     // once the toolkit is done with it (see slot_text_Edited).
     bool handlingKey = false;
     QString pendingEntry;
-    // A netmask's mode or a range of its own; made only for the fields that have them, so a
-    // default field costs what a 1.1 field does.
-    struct Checks
-    {
-        AddressRules::Mode mode;
-        AddressRules::Range range;
-    };
-    std::unique_ptr<Checks> checks;
     // A tool tip due once the key that made the refused entry is released: on some platforms
     // Qt's tool tip hides at any key event, that release included.
     QString pendingTip;
     // Set while an entry completed by a key is checked.
     bool tipOnRelease = false;
-    // This field's tool tip may still be up; the next key takes it away.
-    bool tipShown = false;
-    Warning warningStyle = DialogWarning;
 };
 
 #endif // DOTQUADPART_H

@@ -4,84 +4,117 @@
 #include "dotquadprivate.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
+#include "editorframe.h"
 
-#include <QApplication>
-#include <QFocusEvent>
+#include <QAccessible>
 #include <QPointer>
+
+namespace {
+
+AccessibilityNotifier *accessibilityNotifier = nullptr;
+
+} // namespace
+
+void AccessibilityNotifier::install(AccessibilityNotifier *notifier)
+{
+    accessibilityNotifier = notifier;
+}
 
 DotquadPrivate::DotquadPrivate(Dotquad *editor)
     : QObject(editor)
+    , model(this, this)
     , editor(editor)
 {
-    // Return finishes the editor through QLineEdit's own handling of the key, which reaches the
-    // frame; a later focus loss without a change then finishes nothing.
-    connect(editor, &QLineEdit::editingFinished, this, [this] { changedSinceFinished = false; });
-    editor->installEventFilter(this);
-}
-
-DotquadPrivate *DotquadPrivate::of(const DotquadPart *field)
-{
-    return static_cast<DotquadPrivate *>(field->watcher());
 }
 
 DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
 {
-    // The first child but QLineEdit's own, unless a host reparented children of the editor's.
-    for (QObject *child : editor->children()) {
-        if (auto *d = dynamic_cast<DotquadPrivate *>(child))
-            return d;
-    }
-    return nullptr;
+    AddressModel *model = editor->partLineEdits[0]->model();
+    return model ? static_cast<DotquadPrivate *>(model->view()) : nullptr;
 }
 
-void DotquadPrivate::attach(DotquadPart *const (&all)[4])
+DotquadPart *DotquadPrivate::field(const Dotquad *editor, int index)
 {
+    return editor->partLineEdits[index];
+}
+
+void DotquadPrivate::attach()
+{
+    frame = new EditorFrame(editor, &model);
     for (int i = 0; i < 4; ++i) {
-        fields[i] = all[i];
-        fields[i]->setWatcher(this);
+        editor->partLineEdits[i]->setModel(&model, i);
+        editor->partLineEdits[i]->setFocusWatcher(frame);
     }
 }
 
-DotquadPrivate::AddressBatch::AddressBatch(const Dotquad *editor)
-    : d(DotquadPrivate::get(editor))
+void DotquadPrivate::detach()
 {
-    ++d->openBatches;
+    for (DotquadPart *field : editor->partLineEdits) {
+        field->setModel(nullptr, field->index());
+        field->setFocusWatcher(nullptr);
+    }
+    frame->detach();
 }
 
-DotquadPrivate::AddressBatch::~AddressBatch()
+void DotquadPrivate::fieldTextChanged(int field, const QString &text)
 {
-    // The host may delete the editor on any of the batch's changes.
-    if (!d)
-        return;
-    --d->openBatches;
-    d->addressMayHaveChanged();
+    model.fieldChanged(field, text);
+    frame->fieldChanged();
+    // A change the model makes is reported once the field's setText() is over (textShown): a
+    // slot may delete the editor. The person's own typing is reported from inside Qt's
+    // line-edit code, as it always was.
+    if (model.isShowing(field))
+        shownChange = field;
+    else
+        reportFieldChange(field);
 }
 
-void DotquadPrivate::addressMayHaveChanged()
+void DotquadPrivate::reportFieldChange(int field)
 {
-    if (openBatches > 0)
+    if (accessibilityNotifier && QAccessible::isActive()) {
+        QString removed = model.text(field);
+        removed.swap(announced[field]);
+        // Before the signal: the host's slot may delete the editor.
+        accessibilityNotifier->fieldChanged(editor, model.fieldTexts(), field, removed);
+    } else {
+        announced[field] = model.text(field);
+    }
+    Q_EMIT editor->sigTextChanged(model.dottedText());
+}
+
+void DotquadPrivate::showText(int field, const QString &text)
+{
+    editor->partLineEdits[field]->setText(text);
+}
+
+void DotquadPrivate::textShown(int field)
+{
+    // setText() of the text a field holds changes nothing, and Qt says nothing of it.
+    if (shownChange != field)
         return;
-    const QString address = editor->address();
-    if (address == reportedAddress)
-        return;
-    reportedAddress = address;
+    shownChange = -1;
+    reportFieldChange(field);
+}
+
+void DotquadPrivate::addressChanged(const QString &address)
+{
     Q_EMIT editor->addressChanged(address);
 }
 
-void DotquadPrivate::entryRefused(int field, const QString &text, const QString &message)
+void DotquadPrivate::octetRejected(int field, const QString &text, const QString &message,
+                                   AddressModel::Source source)
 {
+    QPointer<Dotquad> alive(editor);
     Q_EMIT editor->octetRejected(field, text, message);
-}
-
-void DotquadPrivate::pasteStarted()
-{
-    ++openBatches;
-}
-
-void DotquadPrivate::pasteFinished()
-{
-    --openBatches;
-    addressMayHaveChanged();
+    if (!alive || !accessibilityNotifier || !QAccessible::isActive())
+        return;
+    // Assistive technology hears of its own refused edit; a person of a refusal that no box
+    // tells.
+    const bool alert = source == AddressModel::Source::Assistive
+            || (source == AddressModel::Source::Person
+                && model.warningStyle() == AddressModel::ToolTipWarning && !model.isReadOnly());
+    if (alert)
+        accessibilityNotifier->alert(editor->partLineEdits[field]);
 }
 
 void DotquadPrivate::prefixPasted(int prefixLength)
@@ -89,96 +122,19 @@ void DotquadPrivate::prefixPasted(int prefixLength)
     Q_EMIT editor->prefixPasted(prefixLength);
 }
 
-void DotquadPrivate::detach()
+void DotquadPrivate::modeChanged()
 {
-    // Before any child goes: raise() and lower() reorder the children, so the fields may be
-    // deleted before this object, or after it.
-    for (DotquadPart *field : fields)
-        field->setWatcher(nullptr);
-    holder = nullptr;
-    editor->removeEventFilter(this);
+    Q_EMIT editor->modeChanged(editor->mode());
 }
 
-bool DotquadPrivate::eventFilter(QObject *watched, QEvent *event)
+void DotquadPrivate::warningStyleChanged()
 {
-    // The frame is never edited: QLineEdit::setReadOnly(false), called through a QLineEdit
-    // pointer, is taken back at once. The fields are Dotquad::setReadOnly()'s.
-    if (watched == editor && event->type() == QEvent::ReadOnlyChange
-        && !editor->QLineEdit::isReadOnly())
-        editor->QLineEdit::setReadOnly(true);
-    return false;
+    Q_EMIT editor->warningStyleChanged(editor->warningStyle());
 }
 
-QString DotquadPrivate::fieldChanged(int field, const QString &text)
+void DotquadPrivate::readOnlyChanged()
 {
-    changedSinceFinished = true;
-    QString previous = text;
-    previous.swap(announced[field]);
-    return previous;
-}
-
-bool DotquadPrivate::isField(const QWidget *widget) const
-{
-    for (const DotquadPart *field : fields) {
-        if (field == widget)
-            return true;
-    }
-    return false;
-}
-
-void DotquadPrivate::fieldFocusIn(DotquadPart *field, Qt::FocusReason reason)
-{
-    // QWidget::hasFocus() follows the focus proxy, so the editor answers true for any field.
-    editor->setFocusProxy(field);
-    if (holder == field)
-        return; // back from this field's own warning
-    // A sibling may still hold it: after the warning, focus moves on while the window is
-    // inactive, and the field gets its focus back only as the window is activated.
-    const bool siblingHolds = holder;
-    holder = field;
-    if (siblingHolds)
-        return;
-    QFocusEvent in(QEvent::FocusIn, reason);
-    QCoreApplication::sendEvent(editor, &in);
-    editor->deselect(); // QLineEdit selects on Tab; the frame's own text is no one's to edit
-}
-
-void DotquadPrivate::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
-{
-    if (holder != field)
-        return;
-    // QApplication already names the widget that takes the focus; none when the window was
-    // deactivated.
-    QWidget *now = QApplication::focusWidget();
-    if (now != field && isField(now)) {
-        holder = static_cast<DotquadPart *>(now);
-        return;
-    }
-    // This field's warning: the entry is still being made. The window system may deactivate
-    // the host's window before it activates the box, so an open modal box of ours counts too.
-    if (isOwnWindow(now ? now->window() : QApplication::activeWindow())
-        || isOwnWindow(QApplication::activeModalWidget()))
-        return;
-
-    holder = nullptr;
-    editor->setFocusProxy(fields[0]);
-    // The frame itself is never edited, so QLineEdit would not finish it: the fields' changes
-    // count instead.
-    const bool finished = changedSinceFinished && editor->hasAcceptableInput();
-    changedSinceFinished = false;
-    QFocusEvent out(QEvent::FocusOut, reason);
-    QPointer<Dotquad> alive(editor);
-    QCoreApplication::sendEvent(editor, &out);
-    if (finished && alive)
-        Q_EMIT editor->editingFinished();
-}
-
-// A window the editor opened: the warning of one of its fields.
-bool DotquadPrivate::isOwnWindow(const QWidget *window) const
-{
-    for (const QWidget *w = window; w; w = w->parentWidget()) {
-        if (w == editor)
-            return true;
-    }
-    return false;
+    for (DotquadPart *field : editor->partLineEdits)
+        field->setReadOnly(model.isReadOnly());
+    Q_EMIT editor->readOnlyChanged(model.isReadOnly());
 }

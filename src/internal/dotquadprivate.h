@@ -4,81 +4,86 @@
 #ifndef DOTQUADPRIVATE_H
 #define DOTQUADPRIVATE_H
 
-#include "dotquadpart.h"
+#include "addressmodel.h"
 
+#include <QMargins>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class Dotquad;
+class DotquadPart;
+class EditorFrame;
+
+QT_BEGIN_NAMESPACE
+class QStringList;
+class QWidget;
+QT_END_NAMESPACE
+
+// Tells assistive technology what changed. The accessibility layer installs it when the
+// application starts; the editor knows it only through this interface, so the dependency runs
+// from accessibility to the editor.
+class AccessibilityNotifier
+{
+public:
+    // Field `field` of `editor`, which now holds `texts`, held `removed` before.
+    virtual void fieldChanged(QWidget *editor, const QStringList &texts, int field,
+                              const QString &removed) = 0;
+    // A refusal the person is to hear of, at `field`.
+    virtual void alert(QWidget *field) = 0;
+
+    static void install(AccessibilityNotifier *notifier);
+
+protected:
+    ~AccessibilityNotifier() = default;
+};
 
 // The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
-// object of the editor; the editor detaches it from the fields first thing when it dies.
-//
-// It makes the four fields one unit for Qt's focus machinery: the editor receives FocusIn when
-// focus comes into a field from outside and FocusOut when it leaves them, never for a move
-// between them, and editingFinished when focus leaves after a change.
-class DotquadPrivate : public QObject, public FieldWatcher
+// object of the editor, made before the fields, holding the editor's model. It is the model's
+// view of the widget: it puts the model's texts into the fields and turns the model's reports
+// into the editor's signals. The editor reaches it through its first field's model.
+class DotquadPrivate : public QObject, private AddressModel::View
 {
 public:
     explicit DotquadPrivate(Dotquad *editor);
 
-    // The private part of the editor whose first field is `field`, at once.
-    static DotquadPrivate *of(const DotquadPart *field);
-    // The private part of `editor`, found among its children.
     static DotquadPrivate *get(const Dotquad *editor);
+    // The margins of the editor's layout around its fields, which the delegate's size counts too.
+    static QMargins layoutMargins() { return {1, 1, 2, 1}; }
+    // Field `index` (0 to 3, left to right) of `editor`.
+    static DotquadPart *field(const Dotquad *editor, int index);
 
-    // Holds addressChanged back while it lives: a host call or a paste sets field after
-    // field, and only the address they leave counts. Nests; the outermost one emits.
-    class AddressBatch
-    {
-    public:
-        explicit AddressBatch(const Dotquad *editor);
-        ~AddressBatch();
-        AddressBatch(const AddressBatch &) = delete;
-        AddressBatch &operator=(const AddressBatch &) = delete;
+    AddressModel model;
 
-    private:
-        QPointer<DotquadPrivate> d;
-    };
-
-    // Emits addressChanged when the address differs from the one last reported, unless a
-    // batch is open. May delete the editor.
-    void addressMayHaveChanged();
-
-    // Watches the fields once they exist, and stops when the editor is being destroyed.
-    void attach(DotquadPart *const (&fields)[4]);
-    // Stops watching them: the editor is being destroyed, and QWidget's destructor moves the
-    // focus out of a field before it deletes the children.
+    // Links the fields, once they exist, to the model and the frame.
+    void attach();
+    // Unlinks them: the editor is being destroyed, and QWidget's destructor moves the focus
+    // out of a field before it deletes the children, which may go in any order (raise() and
+    // lower() reorder them).
     void detach();
 
-    // Told of every change of a field's text; returns the text assistive technology was last
-    // told that field held, and remembers the new one.
-    QString fieldChanged(int field, const QString &text);
-
-    void fieldFocusIn(DotquadPart *field, Qt::FocusReason reason) override;
-    void fieldFocusOut(DotquadPart *field, Qt::FocusReason reason) override;
-    void entryRefused(int field, const QString &text, const QString &message) override;
-    void pasteStarted() override;
-    void pasteFinished() override;
-    void prefixPasted(int prefixLength) override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Every change of field `field`'s text, from its textChanged.
+    void fieldTextChanged(int field, const QString &text);
 
 private:
-    bool isOwnWindow(const QWidget *window) const;
-    bool isField(const QWidget *widget) const;
+    void announce(int field);
+    void reportFieldChange(int field);
+
+    void showText(int field, const QString &text) override;
+    void textShown(int field) override;
+    void addressChanged(const QString &address) override;
+    void octetRejected(int field, const QString &text, const QString &message,
+                       AddressModel::Source source) override;
+    void prefixPasted(int prefixLength) override;
+    void modeChanged() override;
+    void warningStyleChanged() override;
+    void readOnlyChanged() override;
 
     Dotquad *const editor;
-    DotquadPart *fields[4] = {};
-    // The field through which the editor, as one unit, holds the focus; null while it does not.
-    DotquadPart *holder = nullptr;
-    // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.
-    bool changedSinceFinished = false;
+    EditorFrame *frame = nullptr;
+    // What assistive technology was last told each field holds.
     QString announced[4];
-    QString reportedAddress;
-    int openBatches = 0;
+    // The field whose change by the model is yet to be reported.
+    int shownChange = -1;
 };
 
 #endif // DOTQUADPRIVATE_H

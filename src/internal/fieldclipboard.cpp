@@ -3,8 +3,8 @@
 
 // A field's clipboard: what pasting, dropping and copying do, and its context menu.
 
-#include "addressrules.h"
 #include "dotquadpart.h"
+#include "messages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,14 +38,13 @@ QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot, Meth
 bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        const Paste paste = pasteOf(QGuiApplication::clipboard()->text());
-        if (paste.octets.isEmpty())
+        if (!pasteText(QGuiApplication::clipboard()->text()))
             return false;
         event->accept();
-        applyPaste(paste);
         return true;
     }
-    if (event->matches(QKeySequence::Copy) && !hasSelectedText() && !address().isEmpty()) {
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText()
+        && !addressModel->address().isEmpty()) {
         event->accept();
         copyAddress();
         return true;
@@ -70,9 +69,8 @@ void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
     if (QAction *redo = takeStandardAction(menu, this, SLOT(redo()), &QLineEdit::redo))
         connect(redo, &QAction::triggered, this, [this] { undoOrRedo(true); });
 
-    //: Context menu entry that copies the whole address, such as 192.168.1.20
-    auto *copyWhole = new QAction(tr("Copy Address"), menu);
-    copyWhole->setEnabled(!address().isEmpty());
+    auto *copyWhole = new QAction(Messages::copyAddress(), menu);
+    copyWhole->setEnabled(addressModel && !addressModel->address().isEmpty());
     connect(copyWhole, &QAction::triggered, this, &DotquadPart::copyAddress);
     if (paste) {
         menu->insertAction(paste, copyWhole); // beside Copy
@@ -92,23 +90,30 @@ void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
 void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        const Paste paste = pasteOf(clipboard->text(QClipboard::Selection));
-        if (!paste.octets.isEmpty()) {
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()
+        && addressModel) {
+        const AddressModel::Change change(addressModel);
+        if (pasteText(clipboard->text(QClipboard::Selection))) {
             event->accept();
-            applyPaste(paste);
             return;
         }
+        QLineEdit::mouseReleaseEvent(event);
+        return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void DotquadPart::dropEvent(QDropEvent *event)
 {
-    const Paste paste = isReadOnly() || !event->mimeData()->hasText()
-            ? Paste()
-            : pasteOf(event->mimeData()->text());
-    if (paste.octets.isEmpty()) {
+    if (!addressModel) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const AddressModel::Change change(addressModel);
+    const AddressModel::Paste paste = isReadOnly() || !event->mimeData()->hasText()
+            ? AddressModel::Paste()
+            : addressModel->judgePaste(fieldIndex, event->mimeData()->text());
+    if (paste.outcome == AddressModel::Paste::NoAddress) {
         QLineEdit::dropEvent(event);
         return;
     }
@@ -116,91 +121,57 @@ void DotquadPart::dropEvent(QDropEvent *event)
     // Takes away the drop cursor that the drag drew.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    applyPaste(paste);
+    takePaste(paste);
 }
 
-// A whole address (also of a netmask's "/N" or "N", or of an "a.b.c.d/N") fills all four
-// fields, a run of octets this field and the ones after it. No octets when the text is none of
-// these, or the editor's mode or ranges refuse them as the setter and the completion check do.
-DotquadPart::Paste DotquadPart::pasteOf(const QString &text) const
+// True when `text` held an address, which then was taken or refused whole.
+bool DotquadPart::pasteText(const QString &text)
 {
-    const AddressRules::Constraints rules = constraints();
-    if (rules.mode == AddressRules::Mode::Netmask) {
-        const int prefix = AddressRules::pastedPrefix(text);
-        if (prefix >= 0) {
-            const QString mask = AddressRules::fromNumber(AddressRules::maskOfPrefix(prefix));
-            return {AddressRules::splitAddress(mask, rules)};
-        }
-    }
-    const AddressRules::Cidr cidr = AddressRules::pastedCidr(text);
-    if (cidr.prefix >= 0) {
-        if (AddressRules::canonical(cidr.octets, rules).isEmpty())
-            return {};
-        return {cidr.octets, cidr.prefix};
-    }
-    const QStringList octets = AddressRules::pastedOctets(text);
-    if (octets.size() == 4)
-        return {AddressRules::canonical(octets, rules).isEmpty() ? QStringList() : octets};
-    int room = 0;
-    for (const DotquadPart *field = this; field; field = field->nextLineEdit)
-        ++room;
-    if (octets.size() > room)
-        return {};
-    const int first = 4 - room;
-    for (int i = 0; i < octets.size(); ++i) {
-        if (!AddressRules::fitsField(AddressRules::octetValue(octets.at(i)), rules.mode,
-                                     rules.ranges[first + i]))
-            return {};
-    }
-    return {octets};
+    const AddressModel::Paste paste = addressModel->judgePaste(fieldIndex, text);
+    if (paste.outcome == AddressModel::Paste::NoAddress)
+        return false;
+    const AddressModel::Change change(addressModel);
+    takePaste(paste);
+    return true;
 }
 
-void DotquadPart::applyPaste(const Paste &paste)
+void DotquadPart::takePaste(const AddressModel::Paste &paste)
 {
     QPointer<DotquadPart> alive(this);
-    pasteOctets(paste.octets);
-    if (paste.prefix >= 0 && alive && fieldWatcher)
-        fieldWatcher->prefixPasted(paste.prefix);
-}
-
-void DotquadPart::pasteOctets(const QStringList &octets)
-{
-    DotquadPart *field = octets.size() == 4 ? firstField() : this;
-    QPointer<DotquadPart> alive(this);
-    if (fieldWatcher)
-        fieldWatcher->pasteStarted();
-    // As the setter does it: one field after the other with setText, so each change is
-    // reported and none is taken for typing.
-    DotquadPart *last = nullptr;
-    for (const QString &octet : octets) {
-        field->setText(octet);
-        last = field;
+    if (!addressModel->paste(paste, AddressModel::Source::Person) || !alive)
+        return;
+    if (paste.outcome == AddressModel::Paste::Refused) {
+        warn(paste.message);
+        return;
+    }
+    // Focus goes to the field after the pasted octets, or stays at the end of the last one.
+    const int last = paste.first + paste.octets.size() - 1;
+    DotquadPart *field = this;
+    while (field->fieldIndex < last && field->nextLineEdit)
         field = field->nextLineEdit;
-    }
-    if (field) {
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
+    while (field->fieldIndex > last && field->prevLineEdit)
+        field = field->prevLineEdit;
+    if (field->nextLineEdit) {
+        field->nextLineEdit->setFocus(Qt::OtherFocusReason);
+        field->nextLineEdit->selectAll();
     } else {
-        last->setFocus(Qt::OtherFocusReason);
-        last->setCursorPosition(last->text().length());
+        field->setFocus(Qt::OtherFocusReason);
+        field->setCursorPosition(field->text().length());
     }
-    // Last: the address may now be reported, and the host may delete the editor on it.
-    if (alive && fieldWatcher)
-        fieldWatcher->pasteFinished();
 }
 
 void DotquadPart::pasteFromClipboard()
 {
-    const Paste whole = pasteOf(QGuiApplication::clipboard()->text());
-    if (whole.octets.isEmpty())
+    if (!addressModel)
+        return;
+    const AddressModel::Change change(addressModel);
+    if (!pasteText(QGuiApplication::clipboard()->text()))
         paste();
-    else
-        applyPaste(whole);
 }
 
 void DotquadPart::copyAddress()
 {
-    const QString whole = address();
+    const QString whole = addressModel ? addressModel->address() : QString();
     if (!whole.isEmpty())
         QGuiApplication::clipboard()->setText(whole);
 }

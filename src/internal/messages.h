@@ -13,7 +13,9 @@
 // 1.1 ("AccessibleOctet").
 namespace Messages {
 
-// The warning for a refused entry of a field with `range` in an editor in `mode`.
+// The warning for a refusal of a field with `range` in an editor in `mode`: of an entry
+// (checkEntry), a whole netmask (checkMask) or a pasted text (judgePaste). It names only values
+// the field takes: in a netmask with a range, the mask octets inside it.
 QString refusal(const AddressRules::Refusal &refusal, AddressRules::Mode mode,
                 const AddressRules::Range &range);
 

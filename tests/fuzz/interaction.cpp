@@ -141,7 +141,7 @@ struct Range
     bool holds(int value) const { return value >= minimum && value <= maximum; }
 };
 
-// The largest mask octet in `range` up to `value`, else the smallest in it, else the minimum.
+// The largest mask octet in `range` up to `value`, else the smallest in it; -1 for none.
 int maskIn(const Range &range, int value)
 {
     int below = -1;
@@ -154,7 +154,14 @@ int maskIn(const Range &range, int value)
         if (octet <= value)
             below = octet;
     }
-    return below >= 0 ? below : smallest >= 0 ? smallest : range.minimum;
+    return below >= 0 ? below : smallest;
+}
+
+// A netmask's replacement: a mask octet inside the range, or nothing where it holds none.
+QString maskReplacement(const Range &range, int value)
+{
+    const int octet = maskIn(range, value);
+    return octet < 0 ? QString() : QString::number(octet);
 }
 
 struct Judgement
@@ -177,7 +184,7 @@ Judgement judge(const QString &text, bool netmask, const Range &range)
                       .arg(range.minimum)
                       .arg(range.maximum);
     if (netmask && !isMaskValue(value)) {
-        return {true, QString::number(maskIn(range, value)),
+        return {true, maskReplacement(range, value),
                 QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
                                "240, 248, 252, 254 or 255.")
                         .arg(shown)};
@@ -187,7 +194,7 @@ Judgement judge(const QString &text, bool netmask, const Range &range)
     if (value < 0 && !netmask && range.isDefault())
         return {};
     const int bound = value > range.maximum ? range.maximum : range.minimum;
-    return {true, QString::number(netmask ? maskIn(range, bound) : bound), rangeText};
+    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound), rangeText};
 }
 
 class Interaction : public QObject
@@ -958,7 +965,7 @@ private:
         for (const Expected &e : wanted) {
             const Range &range = ranges[e.field];
             const bool maskInRange =
-                    isMaskValue(maskIn(range, 255)) && range.holds(maskIn(range, 255));
+                    maskIn(range, 255) >= 0;
             if (texts.at(e.field) == e.text && !e.text.isEmpty() && (!netmask || maskInRange)
                 && judge(e.text, netmask, range).refused)
                 return QStringLiteral("field %1 holds %2, which its check refuses")

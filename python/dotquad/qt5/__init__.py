@@ -3,12 +3,10 @@
 
 """The IPv4 address editor for PyQt5, on the library's Qt 5 build."""
 
-import sys
+from .. import _refuse_second_qt
 
-# Both would load two Qt versions into one process.
-if "PyQt6" in sys.modules:
-    raise ImportError("dotquad.qt5 is for PyQt5, and this program has imported PyQt6: "
-                      "import dotquad.qt6, or dotquad, which picks the flavour")
+# Into a process that holds PyQt6's Qt, this would load Qt 5 as well.
+_refuse_second_qt("qt5")
 
 from ._dotquad import Dotquad, DotquadDelegate
 

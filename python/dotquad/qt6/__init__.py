@@ -3,12 +3,10 @@
 
 """The IPv4 address editor for PyQt6, on the library's Qt 6 build."""
 
-import sys
+from .. import _refuse_second_qt
 
-# Both would load two Qt versions into one process.
-if "PyQt5" in sys.modules:
-    raise ImportError("dotquad.qt6 is for PyQt6, and this program has imported PyQt5: "
-                      "import dotquad.qt5, or dotquad, which picks the flavour")
+# Into a process that holds PyQt5's Qt, this would load Qt 6 as well.
+_refuse_second_qt("qt6")
 
 from ._dotquad import Dotquad, DotquadDelegate
 

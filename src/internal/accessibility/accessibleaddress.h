@@ -19,9 +19,6 @@ class AccessibleAddress : public QAccessibleWidget, public QAccessibleTextInterf
 public:
     explicit AccessibleAddress(Dotquad *editor);
 
-    // The editor's fields from left to right (the editor always lays out left to right).
-    static QList<DotquadPart *> fieldsOf(const QWidget *editor);
-
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
@@ -49,6 +46,8 @@ public:
 
 private:
     Dotquad *editor() const;
+    // The editor's fields from left to right (the editor always lays out left to right).
+    QList<DotquadPart *> fields() const;
     QString dottedText() const;
     // The field that holds `offset` of the dotted text, and the offset within it; a dot counts
     // as the end of the field before it.

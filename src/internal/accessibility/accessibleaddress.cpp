@@ -5,6 +5,7 @@
 #include "accessibleoctet.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
+#include "dotquadprivate.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -15,29 +16,24 @@ AccessibleAddress::AccessibleAddress(Dotquad *editor)
 {
 }
 
-QList<DotquadPart *> AccessibleAddress::fieldsOf(const QWidget *editor)
-{
-    // The layout's order, not the children's: raise() and lower() reorder the children.
-    QList<DotquadPart *> fields;
-    if (QLayout *layout = editor->layout()) {
-        for (int i = 0; i < layout->count(); ++i) {
-            if (auto *field = qobject_cast<DotquadPart *>(layout->itemAt(i)->widget()))
-                fields.append(field);
-        }
-    }
-    return fields;
-}
-
 Dotquad *AccessibleAddress::editor() const
 {
     return static_cast<Dotquad *>(widget());
 }
 
+QList<DotquadPart *> AccessibleAddress::fields() const
+{
+    QList<DotquadPart *> all;
+    for (int i = 0; i < 4; ++i)
+        all.append(DotquadPrivate::field(editor(), i));
+    return all;
+}
+
 QString AccessibleAddress::dottedText() const
 {
     QStringList texts;
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (const DotquadPart *field : fields)
+    const QList<DotquadPart *> all = fields();
+    for (const DotquadPart *field : all)
         texts.append(field->text());
     return texts.join(QLatin1Char('.'));
 }
@@ -61,32 +57,33 @@ QString AccessibleAddress::text(QAccessible::Text t) const
 
 void AccessibleAddress::setText(QAccessible::Text t, const QString &text)
 {
-    if (t == QAccessible::Value)
-        editor()->setAddress(text);
-    else
+    if (t == QAccessible::Value) {
+        if (DotquadPrivate *d = DotquadPrivate::get(editor()))
+            d->model.requestAddress(text, AddressModel::Source::Assistive);
+    } else
         QAccessibleWidget::setText(t, text);
 }
 
 int AccessibleAddress::childCount() const
 {
-    return fieldsOf(editor()).size();
+    return fields().size();
 }
 
 QAccessibleInterface *AccessibleAddress::child(int index) const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    if (index < 0 || index >= fields.size())
+    const QList<DotquadPart *> all = fields();
+    if (index < 0 || index >= all.size())
         return nullptr;
-    return QAccessible::queryAccessibleInterface(fields.at(index));
+    return QAccessible::queryAccessibleInterface(all.at(index));
 }
 
 int AccessibleAddress::indexOfChild(const QAccessibleInterface *child) const
 {
     if (!child)
         return -1;
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (int i = 0; i < fields.size(); ++i) {
-        if (fields.at(i) == child->object())
+    const QList<DotquadPart *> all = fields();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i) == child->object())
             return i;
     }
     return -1;
@@ -94,8 +91,8 @@ int AccessibleAddress::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *AccessibleAddress::childAt(int x, int y) const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (DotquadPart *field : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (DotquadPart *field : all) {
         const QRect global(field->mapToGlobal(QPoint(0, 0)), field->size());
         if (field->isVisible() && global.contains(x, y))
             return QAccessible::queryAccessibleInterface(field);
@@ -105,8 +102,8 @@ QAccessibleInterface *AccessibleAddress::childAt(int x, int y) const
 
 QAccessibleInterface *AccessibleAddress::focusChild() const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (DotquadPart *field : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (DotquadPart *field : all) {
         if (field->hasFocus())
             return QAccessible::queryAccessibleInterface(field);
     }
@@ -152,8 +149,8 @@ void AccessibleAddress::setSelection(int selectionIndex, int startOffset, int en
 int AccessibleAddress::offsetOf(const DotquadPart *field) const
 {
     int offset = 0;
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (const DotquadPart *each : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (const DotquadPart *each : all) {
         if (each == field)
             return offset;
         offset += each->text().length() + 1;
@@ -163,8 +160,8 @@ int AccessibleAddress::offsetOf(const DotquadPart *field) const
 
 DotquadPart *AccessibleAddress::fieldAt(int offset, int *fieldOffset) const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (DotquadPart *field : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (DotquadPart *field : all) {
         const int length = field->text().length();
         if (offset <= length) {
             *fieldOffset = offset;
@@ -177,8 +174,8 @@ DotquadPart *AccessibleAddress::fieldAt(int offset, int *fieldOffset) const
 
 int AccessibleAddress::cursorPosition() const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (const DotquadPart *field : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (const DotquadPart *field : all) {
         if (field->hasFocus())
             return offsetOf(field) + field->cursorPosition();
     }
@@ -223,8 +220,8 @@ QRect AccessibleAddress::characterRect(int offset) const
 
 int AccessibleAddress::offsetAtPoint(const QPoint &point) const
 {
-    const QList<DotquadPart *> fields = fieldsOf(editor());
-    for (DotquadPart *field : fields) {
+    const QList<DotquadPart *> all = fields();
+    for (DotquadPart *field : all) {
         const QPoint local = field->mapFromGlobal(point);
         if (field->rect().contains(local))
             return offsetOf(field) + field->cursorPositionAt(local);

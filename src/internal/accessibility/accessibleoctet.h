@@ -7,7 +7,6 @@
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;
@@ -24,8 +23,6 @@ class AccessibleOctet : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface
 {
-    Q_DECLARE_TR_FUNCTIONS(AccessibleOctet)
-
 public:
     explicit AccessibleOctet(DotquadPart *field);
 
@@ -55,9 +52,8 @@ public:
 private:
     DotquadPart *field() const;
     QString name() const;
-    // Sets the field's text if it is empty or an octet; assistive technology gets no warning
-    // box, so a value above 255 is refused like any other text that is no octet.
-    void setIfAcceptable(const QString &text);
+    // Asks the editor's model to set the field's whole text, as typing would have it.
+    void request(const QString &text);
 };
 
 #endif // ACCESSIBLEOCTET_H

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibleoctet.h"
-#include "accessibleaddress.h"
-#include "addressrules.h"
 #include "dotquadpart.h"
+#include "messages.h"
 
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -71,22 +70,12 @@ QString AccessibleOctet::name() const
 {
     if (!field()->accessibleName().isEmpty())
         return field()->accessibleName();
-    QWidget *editor = field()->parentWidget();
-    const int index = editor ? AccessibleAddress::fieldsOf(editor).indexOf(field()) : -1;
-    if (index < 0)
-        return QString();
     // Asked each time, so a name or buddy label the host sets later counts. The editor's
     // interface gives its accessible name, else its buddy label's text without the "&".
-    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(editor);
+    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(field()->parentWidget());
     const QString editorName =
             address ? stripLabelColon(address->text(QAccessible::Name)) : QString();
-    if (editorName.isEmpty()) {
-        //: Spoken name of one field of an IPv4 address editor; %1 is its place, 1 to 4
-        return tr("Octet %1 of 4").arg(index + 1);
-    }
-    //: Spoken name of one field of an IPv4 address editor; %1 is the editor's name, such as
-    //: "Gateway", %2 the field's place, 1 to 4
-    return tr("%1, octet %2 of 4").arg(editorName, QString::number(index + 1));
+    return Messages::octetName(field()->index(), editorName);
 }
 
 QAccessible::State AccessibleOctet::state() const
@@ -115,7 +104,7 @@ QString AccessibleOctet::text(QAccessible::Text t) const
 void AccessibleOctet::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
-        setIfAcceptable(text);
+        request(text);
     else
         QAccessibleWidget::setText(t, text);
 }
@@ -213,22 +202,21 @@ QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset
 
 void AccessibleOctet::deleteText(int startOffset, int endOffset)
 {
-    setIfAcceptable(field()->text().remove(startOffset, endOffset - startOffset));
+    request(field()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void AccessibleOctet::insertText(int offset, const QString &text)
 {
-    setIfAcceptable(field()->text().insert(offset, text));
+    request(field()->text().insert(offset, text));
 }
 
 void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    setIfAcceptable(field()->text().replace(startOffset, endOffset - startOffset, text));
+    request(field()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-void AccessibleOctet::setIfAcceptable(const QString &text)
+void AccessibleOctet::request(const QString &text)
 {
-    if (field()->isReadOnly() || (!text.isEmpty() && AddressRules::octetValue(text) < 0))
-        return;
-    field()->setText(text);
+    if (AddressModel *model = field()->model())
+        model->requestText(field()->index(), text, AddressModel::Source::Assistive);
 }

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
+// What assistive technology learns of the editor: the interfaces of the editor and its fields,
+// and the events that tell of their changes. Installed when the application starts.
+
 #include "accessibleaddress.h"
 #include "accessibleoctet.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
+#include "dotquadprivate.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -26,8 +30,33 @@ QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject
     return nullptr;
 }
 
+class Notifier : public AccessibilityNotifier
+{
+public:
+    // A text update for readers of the editor's text, a value change for those of its value.
+    void fieldChanged(QWidget *editor, const QStringList &texts, int field,
+                      const QString &removed) override
+    {
+        int position = 0;
+        for (int i = 0; i < field; ++i)
+            position += texts.at(i).length() + 1;
+        QAccessibleTextUpdateEvent textEvent(editor, position, removed, texts.at(field));
+        QAccessible::updateAccessibility(&textEvent);
+        QAccessibleValueChangeEvent valueEvent(editor, texts.join(QLatin1Char('.')));
+        QAccessible::updateAccessibility(&valueEvent);
+    }
+
+    void alert(QWidget *field) override
+    {
+        QAccessibleEvent event(field, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
 void installDotquadAccessibility()
 {
+    static Notifier notifier;
+    AccessibilityNotifier::install(&notifier);
     QAccessible::installFactory(dotquadAccessibleFactory);
 }
 
