@@ -198,19 +198,21 @@ void DotquadFieldPrivate::pasteInto(int field)
 {
     if (model.isReadOnly() || !inputs[field])
         return;
-    QPointer<QObject> guard(q);
     const AddressModel::Paste paste =
-            model.paste(field, QGuiApplication::clipboard()->text(), AddressModel::Source::Person);
-    if (!guard)
-        return;
+            model.judgePaste(field, QGuiApplication::clipboard()->text());
     if (paste.outcome == AddressModel::Paste::NoAddress) {
         // Anything else is the input's own paste, through its validator.
         QMetaObject::invokeMethod(inputs[field], "paste");
         return;
     }
-    if (paste.outcome != AddressModel::Paste::Taken)
+    if (!model.paste(paste, AddressModel::Source::Person))
         return;
-    const int after = paste.first + paste.count;
+    if (paste.outcome == AddressModel::Paste::Refused) {
+        warn(field, paste.message);
+        return;
+    }
+    // Focus goes to the octet after the pasted ones, or stays at the end of the last.
+    const int after = paste.first + paste.octets.size();
     if (after < 4) {
         inputs[after]->forceActiveFocus(Qt::OtherFocusReason);
         selectAllOf(after);

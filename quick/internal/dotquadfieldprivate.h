@@ -82,8 +82,11 @@ private:
     // The completion check (fieldwarning.cpp).
     void completeEntry(int field, const QString &entry);
     void checkLeftEntry(int field, const QString &entry);
+    void checkWholeMask();
     void refuse(int field, const QString &entry, const AddressRules::Refusal &refusal,
                 bool moveOn);
+    void warn(int field, const QString &message);
+    void showTip(int field, const QString &message);
     void showDialog(const QString &message, std::function<void()> then);
     void hideTip();
 

@@ -6,6 +6,7 @@
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
+#include "addressrules.h"
 #include "messages.h"
 
 #include <QPointer>
@@ -34,6 +35,34 @@ void DotquadFieldPrivate::checkLeftEntry(int field, const QString &entry)
         refuse(field, entry, refusal, false);
 }
 
+// Four mask octets with a one after a zero are no netmask: the mask of the leading ones takes
+// their place.
+void DotquadFieldPrivate::checkWholeMask()
+{
+    if (dialogOpen || model.isReadOnly())
+        return;
+    const AddressRules::MaskCheck check = AddressRules::checkMask(model.fieldTexts(), model.rules());
+    if (check.field < 0)
+        return;
+    const QStringList texts = model.fieldTexts();
+    const QString message = Messages::refusal(check.refusal, model.mode(), model.range(check.field));
+    if (!model.reject(check.field, check.refusal.refused, message, AddressModel::Source::Person))
+        return;
+    const QString replacement = AddressRules::dotted(check.replacement);
+    // Unless the host changed the fields meanwhile.
+    auto replace = [this, texts, replacement] {
+        if (model.fieldTexts() == texts)
+            model.setAddressText(replacement);
+    };
+    if (model.isReadOnly() || model.warningStyle() != AddressModel::DialogWarning) {
+        replace();
+        if (model.warningStyle() == AddressModel::ToolTipWarning && !model.isReadOnly())
+            showTip(check.field, message);
+        return;
+    }
+    showDialog(message, replace);
+}
+
 // The host hears of the refusal first; then the person sees it in the warning style, and the
 // replacement takes the entry's place. After a dialog, a completed entry moves on; without
 // one the person stays to type the octet again over the selected replacement.
@@ -60,11 +89,25 @@ void DotquadFieldPrivate::refuse(int field, const QString &entry,
         return;
     if (inputs[field]->hasActiveFocus())
         selectAllOf(field);
-    if (style == AddressModel::ToolTipWarning) {
-        QMetaObject::invokeMethod(view, "showTip", Q_ARG(QVariant, field),
-                                  Q_ARG(QVariant, message));
-        tipShown = true;
-    }
+    if (style == AddressModel::ToolTipWarning)
+        showTip(field, message);
+}
+
+// The warning of a refusal that replaced nothing, such as a refused paste, in the style's way.
+void DotquadFieldPrivate::warn(int field, const QString &message)
+{
+    if (model.isReadOnly())
+        return;
+    if (model.warningStyle() == AddressModel::DialogWarning)
+        showDialog(message, nullptr);
+    else if (model.warningStyle() == AddressModel::ToolTipWarning)
+        showTip(field, message);
+}
+
+void DotquadFieldPrivate::showTip(int field, const QString &message)
+{
+    QMetaObject::invokeMethod(view, "showTip", Q_ARG(QVariant, field), Q_ARG(QVariant, message));
+    tipShown = true;
 }
 
 void DotquadFieldPrivate::hideTip()

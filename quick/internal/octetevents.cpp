@@ -232,9 +232,12 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     }
     if (window && isOctet(window->activeFocusItem()))
         return;
-    // Focus left the control.
+    // Focus left the control: a netmask is checked whole, once its octets' own checks are done.
     if (tipShown)
         hideTip();
+    if (model.mode() == AddressRules::Mode::Netmask && !model.isReadOnly() && window
+        && window->isActive())
+        QTimer::singleShot(0, this, [this] { checkWholeMask(); });
     finish(false);
 }
 

@@ -212,6 +212,56 @@ FieldTestCase {
         compare(rejections.length, 0)
     }
 
+    function test_wholeNetmaskOnLeaving_data() {
+        var notContiguous = " is not a valid netmask. The ones must come first, as in 255.255.255.0."
+        return [
+            { tag: "tool tip: 255.0.255.0 becomes 255.0.0.0", style: DotquadField.ToolTipWarning,
+              keys: "255.0.255.0", after: ["255", "0", "0", "0"], field: 2, text: "255.0.255.0",
+              message: "255.0.255.0" + notContiguous },
+            { tag: "dialog: 255.128.255.0 becomes 255.128.0.0", style: DotquadField.DialogWarning,
+              keys: "255.128.255.0", after: ["255", "128", "0", "0"], field: 2, text: "255.128.255.0",
+              message: "255.128.255.0" + notContiguous },
+            { tag: "no warning: 0.0.0.255 becomes 0.0.0.0", style: DotquadField.NoWarning,
+              keys: "0.0.0.255", after: ["0", "0", "0", "0"], field: 3, text: "0.0.0.255",
+              message: "0.0.0.255" + notContiguous },
+            { tag: "a contiguous mask stays", style: DotquadField.ToolTipWarning,
+              keys: "255.255.192.0", after: ["255", "255", "192", "0"] },
+            { tag: "an incomplete mask stays", style: DotquadField.ToolTipWarning,
+              keys: "255.0.255", after: ["255", "0", "255", ""] },
+        ]
+    }
+
+    function test_wholeNetmaskOnLeaving(data) {
+        var field = createChecked({ mode: DotquadField.NetmaskMode, warningStyle: data.style })
+        var elsewhere = createTemporaryQmlObject(
+                "import QtQuick 2.15; TextInput { y: 100; width: 50; height: 20; activeFocusOnTab: true }", stage)
+        focusOctet(field, 0)
+        type(data.keys)
+        // Moving between the octets checks nothing whole.
+        focusOctet(field, 1)
+        compare(rejections.length, 0)
+        elsewhere.forceActiveFocus()
+        if (data.style === DotquadField.DialogWarning)
+            closeDialog(field, data.message)
+        tryCompare(field, "text", data.after.join("."))
+        compare(rejections.length, data.message ? 1 : 0)
+        if (!data.message)
+            return
+        compare(rejections[0].field, data.field)
+        compare(rejections[0].text, data.text)
+        compare(rejections[0].message, data.message)
+        compare(rejections[0].textThen, data.keys.split(".")[data.field])
+        compare(rejections[0].warningShownThen, false)
+        compare(field.address, data.after.join("."))
+        var tip = findChild(field, "warningTip")
+        if (data.style === DotquadField.ToolTipWarning) {
+            tryCompare(tip, "visible", true)
+            compare(tip.text, data.message)
+        } else {
+            compare(tip.visible, false)
+        }
+    }
+
     function test_readOnlyWarnsOfNothing() {
         var field = createChecked({ address: "1.2.3.4", readOnly: true })
         focusOctet(field, 0)
