@@ -3,7 +3,7 @@
 
 # Installs the build into a prefix and runs an application against the installed QML module:
 #   cmake -DBUILD_DIR=… -DPREFIX=… -DLIBDIR=… -DQML_DIR=… -DINCLUDEDIR=… -DAPP=… -DQML_FILE=…
-#         -DREADELF=… -P check.cmake
+#         -DREADELF=… -DQT_MAJOR_VERSION=… -DPACKAGE=… -DCXX=… -P check.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -45,4 +45,27 @@ execute_process(
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the application failed against the installed module")
+endif()
+
+# A C++ host finds the library through the CMake package's component Quick.
+set(host_build ${PREFIX}/../quickhost)
+file(REMOVE_RECURSE ${host_build})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/host -B ${host_build}
+            -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${PREFIX}
+            -DQT_MAJOR_VERSION=${QT_MAJOR_VERSION} -DDOTQUAD_PACKAGE=${PACKAGE}
+    RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the C++ host did not configure against the installed package")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${host_build} RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the C++ host did not build against the installed package")
+endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}
+            ${host_build}/quickhost
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the C++ host failed")
 endif()
