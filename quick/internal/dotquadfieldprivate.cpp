@@ -205,7 +205,9 @@ void DotquadFieldPrivate::pasteInto(int field)
         QMetaObject::invokeMethod(inputs[field], "paste");
         return;
     }
-    if (!model.paste(paste, AddressModel::Source::Person))
+    // The address is reported on the way, and a slot may delete the field.
+    QPointer<QObject> guard(q);
+    if (!model.paste(paste, AddressModel::Source::Person) || !guard)
         return;
     if (paste.outcome == AddressModel::Paste::Refused) {
         warn(field, paste.message);
