@@ -4,6 +4,8 @@
 #include "dotquadfield.h"
 #include "internal/dotquadfieldprivate.h"
 
+#include <cmath>
+
 static_assert(int(DotquadField::DialogWarning) == AddressModel::DialogWarning
                       && int(DotquadField::ToolTipWarning) == AddressModel::ToolTipWarning
                       && int(DotquadField::NoWarning) == AddressModel::NoWarning,
@@ -84,6 +86,17 @@ quint32 DotquadField::toIPv4Address(bool *ok) const
 void DotquadField::setIPv4Address(quint32 address)
 {
     d->model.setAddressText(AddressRules::fromNumber(address));
+}
+
+double DotquadField::ipv4AddressNumber() const
+{
+    return toIPv4Address();
+}
+
+void DotquadField::setIPv4AddressNumber(double address)
+{
+    if (address >= 0 && address <= 4294967295.0 && address == std::floor(address))
+        setIPv4Address(quint32(address));
 }
 
 bool DotquadField::isReadOnly() const

@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <qqml.h>
 
 #include <memory>
 
@@ -32,6 +33,8 @@ class DotquadFieldPrivate;
 class DOTQUADQUICK_EXPORT DotquadField : public QQuickItem
 {
     Q_OBJECT
+    // For the tools that describe the module's types; the plugin registers it.
+    QML_NAMED_ELEMENT(DotquadField)
     /** The address in canonical dotted decimal, or "" while it is incomplete; written as
      * setAddress(). */
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
@@ -43,8 +46,10 @@ class DOTQUADQUICK_EXPORT DotquadField : public QQuickItem
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     /** The leading ones of a contiguous mask, 0 to 32, or -1; written as a mask. */
     Q_PROPERTY(int prefixLength READ prefixLength WRITE setPrefixLength NOTIFY prefixLengthChanged)
-    /** The address as a number in host byte order, 0 while incomplete. */
-    Q_PROPERTY(quint32 ipv4Address READ toIPv4Address WRITE setIPv4Address NOTIFY ipv4AddressChanged)
+    /** The address as a number in host byte order, 0 while incomplete; a QML number, exact for
+     * every address, since QML has no unsigned type. */
+    Q_PROPERTY(double ipv4Address READ ipv4AddressNumber WRITE setIPv4AddressNumber
+                       NOTIFY ipv4AddressChanged)
     /** Whether the person can only select and copy; false by default. */
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     /** How a refused octet is told to the person; ToolTipWarning by default. */
@@ -129,6 +134,10 @@ protected:
     void componentComplete() override;
 
 private:
+    double ipv4AddressNumber() const;
+    // Ignored for a number that is no 32-bit address.
+    void setIPv4AddressNumber(double address);
+
     friend class DotquadFieldPrivate;
     std::unique_ptr<DotquadFieldPrivate> d;
 };

@@ -238,7 +238,8 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     if (model.mode() == AddressRules::Mode::Netmask && !model.isReadOnly() && window
         && window->isActive())
         QTimer::singleShot(0, this, [this] { checkWholeMask(); });
-    finish(false);
+    // Once the checks are done, and Qt's focus change is over: a slot may delete the field.
+    QTimer::singleShot(0, this, [this] { finish(false); });
 }
 
 void DotquadFieldPrivate::finish(bool returnPressed)

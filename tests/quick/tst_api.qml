@@ -93,6 +93,14 @@ FieldTestCase {
         field.ipv4Address = 0xC0A80114
         compare(field.address, "192.168.1.20")
         compare(field.prefixLength, -1)
+        // Numbers that are no 32-bit address are ignored.
+        field.ipv4Address = -1
+        field.ipv4Address = 0x100000000
+        field.ipv4Address = 1.5
+        compare(field.address, "192.168.1.20")
+        field.ipv4Address = 0xFFFFFFFF
+        compare(field.address, "255.255.255.255")
+        compare(field.ipv4Address, 4294967295)
     }
 
     function test_changeSignalsOnlyOnRealChanges() {
@@ -257,17 +265,26 @@ FieldTestCase {
         keyClick(Qt.Key_Tab)
         compare(focused(field), -1)
         // Tab out of the last octet left the field, after a change, with an acceptable address.
-        compare(finished.count, 1)
+        tryCompare(finished, "count", 1)
+        // Leaving again without a change finishes nothing.
         focusOctet(field, 2)
         elsewhere.forceActiveFocus()
+        wait(0)
         compare(finished.count, 1)
         focusOctet(field, 2)
         type("5")
         elsewhere.forceActiveFocus()
-        compare(finished.count, 2)
+        tryCompare(finished, "count", 2)
         // Moving between the octets is no leaving.
         focusOctet(field, 0)
         keyClick(Qt.Key_Tab)
+        wait(0)
+        compare(finished.count, 2)
+        // Nor is an incomplete address finished.
+        keyClick(Qt.Key_Backspace)
+        elsewhere.forceActiveFocus()
+        wait(0)
+        compare(field.acceptableInput, false)
         compare(finished.count, 2)
     }
 

@@ -12,7 +12,8 @@ if(NOT status EQUAL 0)
 endif()
 
 set(module ${PREFIX}/${QML_DIR}/Dotquad)
-foreach(file ${module}/qmldir ${module}/libdotquadquickplugin.so ${PREFIX}/${INCLUDEDIR}/dotquadfield.h)
+foreach(file ${module}/qmldir ${module}/plugins.qmltypes ${module}/libdotquadquickplugin.so
+             ${PREFIX}/${INCLUDEDIR}/dotquadfield.h)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
