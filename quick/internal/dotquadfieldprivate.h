@@ -7,8 +7,6 @@
 #include "addressmodel.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QString>
 
 #include <functional>
@@ -16,6 +14,7 @@
 QT_BEGIN_NAMESPACE
 class QInputMethodEvent;
 class QKeyEvent;
+class QQuickItem;
 class QValidator;
 QT_END_NAMESPACE
 
@@ -106,6 +105,7 @@ private:
     bool tipShown = false;
     // The dialog leaves the focus in the octet, which hands it the keys that close it.
     bool dialogOpen = false;
+    // What the dialog's closing does: the replacement, and the move to the next octet.
     std::function<void()> afterDialog;
 };
 

@@ -9,9 +9,7 @@
 #include "addressrules.h"
 #include "messages.h"
 
-#include <QPointer>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 void DotquadFieldPrivate::completeEntry(int field, const QString &entry)
 {

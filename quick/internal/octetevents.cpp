@@ -6,6 +6,7 @@
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
+#include "addressrules.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -17,22 +18,10 @@
 
 namespace {
 
-// What moves on to the next field like ".": the keys of every keyboard's separators, and the
-// dots and commas an input method may commit, full-width and ideographic ones included.
+// What moves on to the next octet like ".": the rules' separators, one at a time.
 bool isSeparatorText(const QString &text)
 {
-    if (text.size() != 1)
-        return false;
-    switch (text.at(0).unicode()) {
-    case u'.':
-    case u',':
-    case 0xFF0E: // FULLWIDTH FULL STOP
-    case 0xFF0C: // FULLWIDTH COMMA
-    case 0x3002: // IDEOGRAPHIC FULL STOP
-        return true;
-    default:
-        return false;
-    }
+    return text.size() == 1 && AddressRules::isSeparator(text.at(0));
 }
 
 bool isSeparatorKey(const QKeyEvent *event)
