@@ -23,12 +23,15 @@ Control {
     function hideTip() {
         tip.close()
     }
+    property Dialog dialog: null
     function closeDialog() {
-        dialog.accept()
+        if (dialog)
+            dialog.accept()
     }
+    // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
+    // binding loop.
     function showDialog(title, message) {
-        dialog.title = title
-        dialog.message = message
+        dialog = dialogComponent.createObject(view, { title: title, message: message })
         dialog.open()
     }
 
@@ -93,26 +96,32 @@ Control {
         timeout: 6000
     }
 
-    Dialog {
-        id: dialog
-        objectName: "warningDialog"
+    Component {
+        id: dialogComponent
 
-        property alias message: messageLabel.text
+        Dialog {
+            property alias message: messageLabel.text
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        // The focus stays in the octet, which passes the dialog the keys that close it: no
-        // focus to hand back, and no leaving of the field.
-        focus: false
-        Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
-        closePolicy: Popup.CloseOnEscape
-        standardButtons: Dialog.Ok
-        onClosed: view.warningClosed()
+            objectName: "warningDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            // The focus stays in the octet, which passes the dialog the keys that close it: no
+            // focus to hand back, and no leaving of the field.
+            focus: false
+            Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
+            closePolicy: Popup.CloseOnEscape
+            standardButtons: Dialog.Ok
+            onClosed: {
+                view.dialog = null
+                destroy()
+                view.warningClosed()
+            }
 
-        Label {
-            id: messageLabel
-            objectName: "warningMessage"
+            Label {
+                id: messageLabel
+                objectName: "warningMessage"
+            }
         }
     }
 }

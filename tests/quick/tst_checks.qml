@@ -24,7 +24,7 @@ FieldTestCase {
                 var dialog = findChild(target, "warningDialog")
                 test.rejections.push({ field: field, text: text, message: message,
                                        textThen: octet(target, field).text,
-                                       warningShownThen: tip.visible || dialog.visible })
+                                       warningShownThen: tip.visible || dialog !== null })
             }
         }
     }
@@ -35,6 +35,7 @@ FieldTestCase {
         return field
     }
     function closeDialog(field, expectedText) {
+        tryVerify(function() { return findChild(field, "warningDialog") !== null })
         var dialog = findChild(field, "warningDialog")
         tryCompare(dialog, "opened", true)
         compare(dialog.title, "Error")
@@ -43,7 +44,7 @@ FieldTestCase {
         verify(ok !== null)
         compare(dialog.standardButtons, Dialog.Ok)
         mouseClick(ok)
-        tryCompare(dialog, "visible", false)
+        tryVerify(function() { return findChild(field, "warningDialog") === null })
     }
 
     function test_refusal_data() {
@@ -107,7 +108,7 @@ FieldTestCase {
         // Without a dialog the person stays, over the selected replacement.
         compare(focusItem, octet(field, data.field))
         compare(octet(field, data.field).selectedText, data.after)
-        compare(findChild(field, "warningDialog").visible, false)
+        compare(findChild(field, "warningDialog"), null)
         if (data.style === DotquadField.ToolTipWarning) {
             tryCompare(tip, "visible", true)
             compare(tip.text, data.message)

@@ -20,6 +20,7 @@ class tst_QuickLifetime : public QObject
 private Q_SLOTS:
     void deleteFromSlot_data();
     void deleteFromSlot();
+    void deleteWhileTheDialogIsOpen();
 };
 
 namespace {
@@ -117,6 +118,22 @@ void tst_QuickLifetime::deleteFromSlot()
     QTRY_VERIFY(!field);
     // Keys after the deletion reach nothing of it.
     typeKeys(&host.view, QStringLiteral("1."));
+    QTest::qWait(10);
+}
+
+void tst_QuickLifetime::deleteWhileTheDialogIsOpen()
+{
+    QuickHost host("Item { DotquadField { objectName: \"field\"; warningStyle: DotquadField.DialogWarning } }");
+    QVERIFY(host.showAndFocus(0));
+    QPointer<QQuickItem> field = host.field();
+    typeKeys(&host.view, QStringLiteral("256"));
+    QPointer<QObject> dialog;
+    QTRY_VERIFY((dialog = field->findChild<QObject *>(QStringLiteral("warningDialog"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    delete field.data();
+    QVERIFY(!dialog);
+    QTest::keyClick(&host.view, Qt::Key_Return);
+    QTest::mouseClick(&host.view, Qt::LeftButton, {}, QPoint(200, 100));
     QTest::qWait(10);
 }
 

@@ -6,6 +6,7 @@
 #include "quickfieldtest.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -74,12 +75,12 @@ void tst_QuickTranslation::dialogTitle()
     QuickHost host("Item { DotquadField { objectName: \"field\"; warningStyle: DotquadField.DialogWarning } }");
     QVERIFY(host.showAndFocus(0));
     typeKeys(&host.view, QStringLiteral("300"));
-    QObject *dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog"));
-    QVERIFY(dialog);
+    QPointer<QObject> dialog;
+    QTRY_VERIFY((dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog"))));
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Fehler"));
     QTest::keyClick(&host.view, Qt::Key_Return);
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(!dialog);
     QTRY_COMPARE(host.focusedOctet(), 1);
 }
 
