@@ -98,8 +98,6 @@ private:
     int handlingKey = -1;
     QString pendingEntry;
     QQuickItem *forwarding = nullptr;
-    // The octet pressed without having the focus: its release selects it, as focus does.
-    int pressedWithoutFocus = -1;
     bool acceptable = true;
     bool changedSinceFinished = false;
     bool tipShown = false;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What the octet inputs' events do: the keys that move between them, separators, Return,
-// focus and taps, input methods and the clipboard's keys.
+// focus, input methods and the clipboard's keys.
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
@@ -47,20 +47,6 @@ bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return inputMethod(field, static_cast<QInputMethodEvent *>(event));
-    case QEvent::MouseButtonPress:
-        pressedWithoutFocus = inputs[field]->hasActiveFocus() ? -1 : field;
-        return false;
-    case QEvent::MouseButtonRelease:
-        // A tap that gives an octet the focus selects its text, as focus from the keyboard
-        // does; the press itself placed the cursor. A drag's selection stays.
-        if (pressedWithoutFocus == field) {
-            pressedWithoutFocus = -1;
-            forward(field, event);
-            if (inputs[field]->property("selectedText").toString().isEmpty())
-                selectAllOf(field);
-            return true;
-        }
-        return false;
     default:
         return false;
     }
@@ -204,6 +190,7 @@ void DotquadFieldPrivate::moveToNext(int field)
 
 void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
 {
+    // Whatever gave the focus, a tap included: the press has placed the cursor by now.
     if (focused) {
         selectAllOf(field);
         return;

@@ -181,6 +181,17 @@ FieldTestCase {
         compare(input.selectedText, "")
     }
 
+    function test_touchSelectsTheOctet() {
+        var field = createField({ address: "10.20.30.40" })
+        focusOctet(field, 0)
+        var input = octet(field, 1)
+        var touch = touchEvent(input)
+        touch.press(0, input, input.width / 2, input.height / 2).commit()
+        touch.release(0, input, input.width / 2, input.height / 2).commit()
+        tryCompare(test, "focusItem", input)
+        compare(input.selectedText, "20")
+    }
+
     function test_focusOnTheFieldGoesToAnOctet() {
         var field = createField()
         field.forceActiveFocus()
