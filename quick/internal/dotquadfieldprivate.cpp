@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "octetvalidator.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -102,6 +103,15 @@ void DotquadFieldPrivate::deliverTextChanged()
 {
     const int field = indexOf(sender());
     const QString text = octetText(field);
+    if (!model.isShowing(field) && !personEditing() && text != model.text(field)) {
+        // Neither the model nor the person's own editing: assistive technology, or code, set
+        // the text property. It passes the same gate as a person's entry, or is taken back.
+        QPointer<QObject> guard(q);
+        if (!model.requestText(field, text, AddressModel::Source::Assistive) && guard
+            && octetText(field) != model.text(field))
+            inputs[field]->setProperty("text", model.text(field));
+        return;
+    }
     model.fieldChanged(field, text);
     changedSinceFinished = true;
     // A change the model made is reported at textShown(), outside the input's own code.
@@ -111,6 +121,11 @@ void DotquadFieldPrivate::deliverTextChanged()
     Q_EMIT q->textChanged(model.dottedText());
     if (guard)
         updateAcceptable();
+}
+
+bool DotquadFieldPrivate::personEditing() const
+{
+    return forwarding || personPasting;
 }
 
 void DotquadFieldPrivate::deliverTextEdited()
@@ -139,10 +154,13 @@ void DotquadFieldPrivate::updateAcceptable()
 
 void DotquadFieldPrivate::showText(int field, const QString &text)
 {
-    if (inputs[field])
+    // An input already holding the text, as after an assistive edit, tells nothing by itself.
+    if (inputs[field] && octetText(field) != text) {
         inputs[field]->setProperty("text", text);
-    else
+    } else {
         model.fieldChanged(field, text);
+        changedSinceFinished = true;
+    }
 }
 
 void DotquadFieldPrivate::textShown(int field)
@@ -169,7 +187,11 @@ void DotquadFieldPrivate::addressChanged(const QString &address)
 void DotquadFieldPrivate::octetRejected(int field, const QString &text, const QString &message,
                                         AddressModel::Source source)
 {
-    Q_UNUSED(source)
+    // Assistive technology hears of its refused edit; the person's warning follows elsewhere.
+    if (source == AddressModel::Source::Assistive && inputs[field] && QAccessible::isActive()) {
+        QAccessibleEvent alert(inputs[field], QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     Q_EMIT q->octetRejected(field, text, message);
 }
 
@@ -203,7 +225,9 @@ void DotquadFieldPrivate::pasteInto(int field)
             model.judgePaste(field, QGuiApplication::clipboard()->text());
     if (paste.outcome == AddressModel::Paste::NoAddress) {
         // Anything else is the input's own paste, through its validator.
+        personPasting = true;
         QMetaObject::invokeMethod(inputs[field], "paste");
+        personPasting = false;
         return;
     }
     // The address is reported on the way, and a slot may delete the field.

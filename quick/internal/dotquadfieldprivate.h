@@ -66,6 +66,9 @@ private:
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
+    // Whether an input's text change is the person's: a key or an input method's event the
+    // input handles, or its own paste.
+    bool personEditing() const;
     void inputFocusChanged(int field, bool focused);
     void updateAcceptable();
 
@@ -98,6 +101,7 @@ private:
     int handlingKey = -1;
     QString pendingEntry;
     QQuickItem *forwarding = nullptr;
+    bool personPasting = false;
     bool acceptable = true;
     bool changedSinceFinished = false;
     bool tipShown = false;

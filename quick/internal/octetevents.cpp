@@ -157,7 +157,8 @@ bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
             event->ignore();
             return true;
         }
-        return false;
+        forward(field, event);
+        return true;
     }
     const bool advance = canAdvance(field);
     // The separator never lands in the field; a preedit in the same event is the input's.
