@@ -29,6 +29,9 @@ class DotquadFieldPrivate;
  * @endcode
  *
  * Focus enters at the first octet; Tab and Backtab move between the octets, then leave the field.
+ * A slot of addressChanged, octetRejected, prefixPasted, editingFinished or accepted may delete
+ * the field; textChanged follows each octet's own change inside Qt's text input code, where a
+ * slot deletes it with deleteLater() only, as for any TextInput's textChanged.
  */
 class DOTQUADQUICK_EXPORT DotquadField : public QQuickItem
 {
@@ -113,7 +116,9 @@ public:
     Q_INVOKABLE void selectAll();
 
 Q_SIGNALS:
+    /** Once per change of the address, after the fields have settled. */
     void addressChanged(const QString &address);
+    /** After every change of any octet, with the dotted text of that moment. */
     void textChanged(const QString &text);
     void acceptableInputChanged();
     void modeChanged(DotquadField::Mode mode);
