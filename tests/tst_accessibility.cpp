@@ -7,6 +7,8 @@
 #include "dotquadtest.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
+#include <QToolTip>
 #include <QLabel>
 
 namespace {
@@ -155,6 +157,9 @@ private Q_SLOTS:
 
     void readOnlyFields_data();
     void readOnlyFields();
+    void readOnlyEditorValue();
+    void editsObeyTheFieldsChecks_data();
+    void editsObeyTheFieldsChecks();
 
     void typingIsAnnounced();
     void correctionIsAnnounced();
@@ -643,6 +648,142 @@ void tst_Accessibility::refusalIsAlerted()
             QVERIFY(eventsOf(field, QAccessible::Alert).isEmpty());
     }
     QVERIFY(eventsOf(w.editor, QAccessible::Alert).isEmpty());
+}
+
+// A reader's edit of the editor's value is an edit by the person: read-only holds it back.
+void tst_Accessibility::readOnlyEditorValue()
+{
+    HostWindow w;
+    w.editor->setTextToLineEdit(QStringLiteral("1.2.3.4"));
+    w.editor->setReadOnly(true);
+    QAccessibleInterface *iface = accessibleOf(w.editor);
+    QVERIFY(iface->state().readOnly);
+    QSignalSpy address(w.editor, &Dotquad::addressChanged);
+    QSignalSpy changes(w.editor, &Dotquad::sigTextChanged);
+    iface->setText(QAccessible::Value, QStringLiteral("6.6.6.6"));
+    iface->setText(QAccessible::Value, QString());
+    QCOMPARE(textsOf(w.fields), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(address.count(), 0);
+    QCOMPARE(changes.count(), 0);
+    // The host still sets it.
+    w.editor->setTextToLineEdit(QStringLiteral("6.6.6.6"));
+    QCOMPARE(w.editor->address(), QStringLiteral("6.6.6.6"));
+}
+
+void tst_Accessibility::editsObeyTheFieldsChecks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rangeField"); // -1: default ranges
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("field"); // -1: the editor's value
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("rejectedField"); // -1: no octetRejected
+    QTest::addColumn<QString>("message");
+
+    const int address = Dotquad::AddressMode;
+    const int netmask = Dotquad::NetmaskMode;
+    const QStringList held {"255", "255", "255", "0"};
+    const QString mask250 = QStringLiteral("250 is not a valid netmask octet. Please specify 0, "
+                                           "128, 192, 224, 240, 248, 252, 254 or 255.");
+    // clang-format off
+    QTest::newRow("netmask: a field's value that is no mask octet")
+        << netmask << -1 << 0 << 0 << 1 << "value" << "250" << held << 1 << mask250;
+    QTest::newRow("netmask: a field's text replaced by no mask octet")
+        << netmask << -1 << 0 << 0 << 2 << "replace" << "250" << held << 2 << mask250;
+    QTest::newRow("netmask: a field's two digits are no mask octet either")
+        << netmask << -1 << 0 << 0 << 3 << "value" << "25" << held << 3
+        << QStringLiteral("25 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, "
+                          "248, 252, 254 or 255.");
+    QTest::newRow("netmask: a mask octet is taken")
+        << netmask << -1 << 0 << 0 << 3 << "value" << "128" << QStringList{"255", "255", "255", "128"}
+        << -1 << "";
+    QTest::newRow("range 0-128: a value above it")
+        << address << 1 << 0 << 128 << 1 << "value" << "200" << held << 1
+        << QStringLiteral("200 is not valid. Please specify a value between 0 and 128.");
+    QTest::newRow("range 1-254: a gateway's 255 inserted into the emptied field")
+        << address << 3 << 1 << 254 << 3 << "insert" << "255" << QStringList{"255", "255", "255", ""} << 3
+        << QStringLiteral("255 is not valid. Please specify a value between 1 and 254.");
+    QTest::newRow("range 1-254: inside it")
+        << address << 3 << 1 << 254 << 3 << "replace" << "254" << QStringList{"255", "255", "255", "254"}
+        << -1 << "";
+    QTest::newRow("above 255")
+        << address << -1 << 0 << 0 << 2 << "value" << "256" << held << 2 << warningText(256);
+    QTest::newRow("letters: refused as the validator refuses them, silently")
+        << address << -1 << 0 << 0 << 2 << "value" << "ab" << held << -1 << "";
+    QTest::newRow("a sign: silently")
+        << address << -1 << 0 << 0 << 2 << "value" << "-1" << held << -1 << "";
+    QTest::newRow("the editor's value with an octet above 255")
+        << address << -1 << 0 << 0 << -1 << "value" << "1.2.3.300" << held << 3
+        << QStringLiteral("300 is not valid. Please specify a value between 0 and 255.");
+    QTest::newRow("the editor's value outside a range")
+        << address << 0 << 1 << 223 << -1 << "value" << "224.0.0.1" << held << 0
+        << QStringLiteral("224 is not valid. Please specify a value between 1 and 223.");
+    QTest::newRow("netmask: the editor's value with no mask octet")
+        << netmask << -1 << 0 << 0 << -1 << "value" << "255.250.0.0" << held << 1 << mask250;
+    QTest::newRow("the editor's value that is no address: silently")
+        << address << -1 << 0 << 0 << -1 << "value" << "1.2.3" << held << -1 << "";
+    QTest::newRow("the editor's value taken")
+        << address << -1 << 0 << 0 << -1 << "value" << "10.0.0.1" << QStringList{"10", "0", "0", "1"}
+        << -1 << "";
+    // clang-format on
+}
+
+// What assistive technology writes into a field obeys the field's check, as typing does: a
+// refusal changes nothing and is told by octetRejected, with no box and no tip (it did not come
+// from the keyboard), and by an alert for the field where a bridge listens.
+void tst_Accessibility::editsObeyTheFieldsChecks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, rangeField);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, field);
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QFETCH(int, rejectedField);
+    QFETCH(QString, message);
+
+    HostWindow w;
+    w.editor->setMode(Dotquad::Mode(mode));
+    w.editor->setTextToLineEdit(QStringLiteral("255.255.255.0"));
+    if (rangeField >= 0)
+        w.editor->setFieldRange(rangeField, minimum, maximum); // the texts stay
+    w.editor->setWarningStyle(Dotquad::ToolTipWarning);
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(0));
+    QSignalSpy rejected(w.editor, &Dotquad::octetRejected);
+    seenEvents.clear();
+
+    QAccessibleInterface *iface = accessibleOf(field < 0 ? static_cast<QObject *>(w.editor)
+                                                         : w.fields.at(field));
+    if (operation == QLatin1String("value")) {
+        iface->setText(QAccessible::Value, text);
+    } else {
+        QAccessibleEditableTextInterface *edit = iface->editableTextInterface();
+        QVERIFY(edit);
+        if (operation == QLatin1String("insert")) {
+            iface->setText(QAccessible::Value, QString());
+            edit->insertText(0, text);
+        } else {
+            edit->replaceText(0, w.fields.at(field)->text().length(), text);
+        }
+    }
+    QTest::qWait(20);
+
+    QCOMPARE(textsOf(w.fields), after);
+    QCOMPARE(rejected.count(), rejectedField < 0 ? 0 : 1);
+    if (rejectedField >= 0) {
+        QCOMPARE(rejected.at(0).at(0).toInt(), rejectedField);
+        QCOMPARE(rejected.at(0).at(2).toString(), message);
+    }
+    QCOMPARE(closer.seen.size(), 0);
+    QVERIFY(!QToolTip::isVisible());
+    if (QAccessible::isActive() && rejectedField >= 0)
+        QCOMPARE(eventsOf(w.fields.at(rejectedField), QAccessible::Alert).size(), 1);
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -62,7 +62,7 @@ void tst_Clipboard::paste_data()
     QTest::addColumn<int>("focusAfter");
     QTest::addColumn<int>("cursorAfter"); // -1: the focused field's whole text selected
     QTest::addColumn<QStringList>("reported");
-    QTest::addColumn<int>("refused"); // the value the warning names; -1: no warning
+    QTest::addColumn<QString>("warning"); // the warning box's text; empty: none
 
     const QStringList empty {"", "", "", ""};
     const QStringList held {"1", "2", "3", "4"};
@@ -78,65 +78,72 @@ void tst_Clipboard::paste_data()
         int focusAfter;
         int cursorAfter;
         QStringList reported;
-        int refused;
+        QString warning;
     };
+    const QString none;
+    const QString prefix33 = QStringLiteral(
+            "33 is not a valid prefix length. Please specify a value between 0 and 32.");
     // clang-format off
     const Case cases[] = {
-        {"whole address into field 0", empty, 0, "192.168.1.20", address, 3, 2, addressReports, -1},
+        {"whole address into field 0", empty, 0, "192.168.1.20", address, 3, 2, addressReports, none},
         {"whole address into field 2 fills all four", empty, 2, "192.168.1.20", address, 3, 2,
-         addressReports, -1},
+         addressReports, none},
         {"whole address over held octets", held, 3, "10.0.0.1", {"10", "0", "0", "1"}, 3, 1,
-         {"10.2.3.4", "10.0.3.4", "10.0.0.4", "10.0.0.1"}, -1},
+         {"10.2.3.4", "10.0.3.4", "10.0.0.4", "10.0.0.1"}, none},
         {"unchanged octets are not reported", held, 1, "1.2.30.4", {"1", "2", "30", "4"}, 3, 1,
-         {"1.2.30.4"}, -1},
-        {"padded address", empty, 1, " \t192.168.1.20\r\n ", address, 3, 2, addressReports, -1},
+         {"1.2.30.4"}, none},
+        {"padded address", empty, 1, " \t192.168.1.20\r\n ", address, 3, 2, addressReports, none},
         {"leading zeros stay as written", empty, 0, "010.001.02.3", {"010", "001", "02", "3"}, 3, 1,
-         {"010...", "010.001..", "010.001.02.", "010.001.02.3"}, -1},
+         {"010...", "010.001..", "010.001.02.", "010.001.02.3"}, none},
         {"address in Arabic-Indic digits", empty, 0, QString::fromUtf8("١٩.١.٠.٧"),
          {QString::fromUtf8("١٩"), QString::fromUtf8("١"), QString::fromUtf8("٠"), QString::fromUtf8("٧")},
          3, 1, {QString::fromUtf8("١٩..."), QString::fromUtf8("١٩.١.."), QString::fromUtf8("١٩.١.٠."),
-                QString::fromUtf8("١٩.١.٠.٧")}, -1},
+                QString::fromUtf8("١٩.١.٠.٧")}, none},
         {"two octets into field 1", empty, 1, "168.1", {"", "168", "1", ""}, 3, -1,
-         {".168..", ".168.1."}, -1},
+         {".168..", ".168.1."}, none},
         {"two octets over held text, next field selected", held, 0, "10.0", {"10", "0", "3", "4"}, 2, -1,
-         {"10.2.3.4", "10.0.3.4"}, -1},
+         {"10.2.3.4", "10.0.3.4"}, none},
         {"three octets into field 1 end in field 3", empty, 1, "168.1.20", {"", "168", "1", "20"}, 3, 2,
-         {".168..", ".168.1.", ".168.1.20"}, -1},
+         {".168..", ".168.1.", ".168.1.20"}, none},
         {"two octets into field 2 end in field 3", held, 2, " 255.0 ", {"1", "2", "255", "0"}, 3, 1,
-         {"1.2.255.4", "1.2.255.0"}, -1},
-        // Anything else is the line edit's: truncated to three characters, then validated.
+         {"1.2.255.4", "1.2.255.0"}, none},
+        // What holds no address is the line edit's: truncated to three characters, then validated.
         {"two octets do not fit after field 3", empty, 3, "168.1", {"", "", "", "168"}, 3, 3,
-         {"...168"}, -1},
-        {"three octets do not fit after field 2", empty, 2, "1.2.3", empty, 2, 0, {}, -1},
-        {"above 255 in an address is the line edit's, and checked", empty, 0, "256.1.1.1",
-         {"255", "", "", ""}, 1, -1, {"256...", "255..."}, 256},
-        {"above 255 in a run", empty, 1, "1.300", empty, 1, 0, {}, -1},
-        {"four digits in a group", empty, 0, "1.2.3.1000", empty, 0, 0, {}, -1},
-        {"five groups", empty, 0, "1.2.3.4.5", empty, 0, 0, {}, -1},
-        {"an empty group", empty, 0, "1..2", empty, 0, 0, {}, -1},
-        {"a trailing dot", empty, 0, "10.1.", empty, 0, 0, {}, -1},
-        {"letters", empty, 0, "a.b.c.d", empty, 0, 0, {}, -1},
+         {"...168"}, none},
+        {"three octets do not fit after field 2", empty, 2, "1.2.3", empty, 2, 0, {}, none},
+        // A text that holds an address is taken whole or refused whole, with the warning the
+        // offending octet would get typed; the fields keep their texts.
+        {"above 255 in an address is refused whole", held, 0, "256.1.1.1", held, 0, -1, {},
+         warningText(256)},
+        {"above 255 in a run is refused whole", empty, 1, "1.300", empty, 1, 0, {}, warningText(300)},
+        {"four digits in a group are above 255", empty, 0, "1.2.3.1000", empty, 0, 0, {},
+         warningText(1000)},
+        {"five groups", empty, 0, "1.2.3.4.5", empty, 0, 0, {}, none},
+        {"an empty group", empty, 0, "1..2", empty, 0, 0, {}, none},
+        {"a trailing dot", empty, 0, "10.1.", empty, 0, 0, {}, none},
+        {"letters", empty, 0, "a.b.c.d", empty, 0, 0, {}, none},
         {"an address with a prefix fills the fields", empty, 2, " 10.0.0.0/8\n", {"10", "0", "0", "0"}, 3, 1,
-         {"10...", "10.0..", "10.0.0.", "10.0.0.0"}, -1},
-        {"a prefix above 32", empty, 0, "10.0.0.0/33", empty, 0, 0, {}, -1},
-        {"a prefix that is no number", empty, 0, "10.0.0.0/x", empty, 0, 0, {}, -1},
-        {"a slash with nothing after it", empty, 0, "10.0.0.0/", empty, 0, 0, {}, -1},
-        {"a prefix after an invalid address", empty, 0, "10.0.0.256/8", empty, 0, 0, {}, -1},
-        {"a port", empty, 0, "10.0.0.1:80", empty, 0, 0, {}, -1},
-        {"a sign", empty, 0, "-1.2", empty, 0, 0, {}, -1},
-        {"blank inside", empty, 0, "10. 0.0.1", empty, 0, 0, {}, -1},
-        {"a single octet is pasted as before", empty, 1, "42", {"", "42", "", ""}, 1, 2, {".42.."}, -1},
+         {"10...", "10.0..", "10.0.0.", "10.0.0.0"}, none},
+        {"a prefix above 32 is refused whole", held, 2, "10.0.0.0/33", held, 2, -1, {}, prefix33},
+        {"a prefix that is no number", empty, 0, "10.0.0.0/x", empty, 0, 0, {}, none},
+        {"a slash with nothing after it", empty, 0, "10.0.0.0/", empty, 0, 0, {}, none},
+        {"a prefix after an invalid address is refused whole", empty, 0, "10.0.0.256/8", empty, 0, 0, {},
+         warningText(256)},
+        {"a port", empty, 0, "10.0.0.1:80", empty, 0, 0, {}, none},
+        {"a sign", empty, 0, "-1.2", empty, 0, 0, {}, none},
+        {"blank inside", empty, 0, "10. 0.0.1", empty, 0, 0, {}, none},
+        {"a single octet is pasted as before", empty, 1, "42", {"", "42", "", ""}, 1, 2, {".42.."}, none},
         {"a single three-digit octet advances", empty, 1, "200", {"", "200", "", ""}, 2, -1,
-         {".200.."}, -1},
+         {".200.."}, none},
         {"a single octet above 255 is refused", empty, 2, "999", {"", "", "255", ""}, 3, -1,
-         {"..999.", "..255."}, 999},
+         {"..999.", "..255."}, warningText(999)},
     };
     // clang-format on
     for (const auto &way : ways) {
         for (const Case &c : cases) {
             QTest::addRow("%s: %s", way.name, c.name)
                     << int(way.way) << c.before << c.field << c.text << c.after << c.focusAfter
-                    << c.cursorAfter << c.reported << c.refused;
+                    << c.cursorAfter << c.reported << c.warning;
         }
     }
 }
@@ -151,7 +158,7 @@ void tst_Clipboard::paste()
     QFETCH(int, focusAfter);
     QFETCH(int, cursorAfter);
     QFETCH(QStringList, reported);
-    QFETCH(int, refused);
+    QFETCH(QString, warning);
 
     if (way == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("this platform has no selection clipboard");
@@ -178,14 +185,14 @@ void tst_Clipboard::paste()
         QVERIFY(!focused->hasSelectedText());
         QCOMPARE(focused->cursorPosition(), cursorAfter);
     }
-    QCOMPARE(closer.seen.size(), refused < 0 ? 0 : 1);
-    if (refused >= 0)
-        QCOMPARE(closer.seen.at(0).text, warningText(refused));
+    QCOMPARE(closer.seen.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QCOMPARE(closer.seen.at(0).text, warning);
 }
 
 // Netmask editors and fields with ranges, every way of pasting: "/N" and "N" give a mask,
-// "a.b.c.d/N" fills the address and reports N, and what the mode or a range refuses is the line
-// edit's, as an invalid address is.
+// "a.b.c.d/N" fills the address and reports N, and what the mode or a range refuses is refused
+// whole, with the warning the offending octet would get typed.
 void tst_Clipboard::pasteIntoNetworkForms_data()
 {
     QTest::addColumn<int>("way");
@@ -206,6 +213,8 @@ void tst_Clipboard::pasteIntoNetworkForms_data()
     const int netmask = Dotquad::NetmaskMode;
     const QString mask250 = QStringLiteral("250 is not a valid netmask octet. Please specify 0, "
                                            "128, 192, 224, 240, 248, 252, 254 or 255.");
+    const QString prefix33 = QStringLiteral(
+            "33 is not a valid prefix length. Please specify a value between 0 and 32.");
     struct Case
     {
         const char *name;
@@ -225,34 +234,34 @@ void tst_Clipboard::pasteIntoNetworkForms_data()
         {"netmask: /0", netmask, -1, 0, 0, 0, "/0", {"0", "0", "0", "0"}, 3, -1, ""},
         {"netmask: 32", netmask, -1, 0, 0, 3, "32", {"255", "255", "255", "255"}, 3, -1, ""},
         {"netmask: /9", netmask, -1, 0, 0, 0, "/09", {"255", "128", "0", "0"}, 3, -1, ""},
-        {"netmask: /33 is the line edit's, which refuses the slash", netmask, -1, 0, 0, 0, "/33", empty, 0, -1, ""},
-        {"netmask: 33 is the line edit's", netmask, -1, 0, 0, 1, "33", {"", "33", "", ""}, 1, -1, ""},
+        {"netmask: /33 is refused whole", netmask, -1, 0, 0, 0, "/33", empty, 0, -1, prefix33},
+        {"netmask: 33 is refused whole", netmask, -1, 0, 0, 1, "33", empty, 1, -1, prefix33},
         {"netmask: / alone", netmask, -1, 0, 0, 0, "/", empty, 0, -1, ""},
-        {"netmask: a prefix in other digits is no prefix", netmask, -1, 0, 0, 0, QString::fromUtf8("٢٤"),
-         {QString::fromUtf8("٢٤"), "", "", ""}, 0, -1, ""},
+        {"netmask: a prefix in other digits", netmask, -1, 0, 0, 0, QString::fromUtf8("٢٤"), slash24, 3, -1, ""},
         {"netmask: a whole mask", netmask, -1, 0, 0, 2, "255.255.0.0", {"255", "255", "0", "0"}, 3, -1, ""},
-        {"netmask: a gap is the line edit's, and checked", netmask, -1, 0, 0, 0, "250.0.255.0",
-         {"248", "", "", ""}, 1, -1, mask250},
+        {"netmask: no mask octet is refused whole", netmask, -1, 0, 0, 0, "250.0.255.0", empty, 0, -1, mask250},
         {"netmask: a run of mask octets", netmask, -1, 0, 0, 1, "255.0", {"", "255", "0", ""}, 3, -1, ""},
-        {"netmask: a run with another octet is the line edit's", netmask, -1, 0, 0, 0, "255.3",
-         {"255", "", "", ""}, 1, -1, ""},
+        {"netmask: a run with another octet is refused whole", netmask, -1, 0, 0, 0, "255.3", empty, 0, -1,
+         "3 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255."},
         {"netmask: a mask with its prefix", netmask, -1, 0, 0, 0, "255.255.255.0/24", slash24, 3, 24, ""},
-        {"netmask: a prefix refused by a range", netmask, 0, 1, 254, 0, "/24", empty, 0, -1, ""},
+        {"netmask: a prefix refused by a range", netmask, 0, 1, 254, 0, "/24", empty, 0, -1,
+         "255 is not valid. Please specify one of 128, 192, 224, 240, 248, 252, 254."},
         {"address: CIDR fills the fields and reports the prefix", address, -1, 0, 0, 1, "192.168.1.20/24",
          {"192", "168", "1", "20"}, 3, 24, ""},
         {"address: CIDR with blanks and /0", address, -1, 0, 0, 0, "\t10.1.2.3/0 ", {"10", "1", "2", "3"}, 3, 0, ""},
         {"address: CIDR /32", address, -1, 0, 0, 0, "10.1.2.3/32", {"10", "1", "2", "3"}, 3, 32, ""},
-        {"address: CIDR /33 is the line edit's", address, -1, 0, 0, 0, "10.1.2.3/33", empty, 0, -1, ""},
+        {"address: CIDR /33 is refused whole", address, -1, 0, 0, 0, "10.1.2.3/33", empty, 0, -1, prefix33},
         {"address: CIDR with a blank before the slash", address, -1, 0, 0, 0, "10.1.2.3 /8", empty, 0, -1, ""},
         {"address: /24 is the line edit's", address, -1, 0, 0, 0, "/24", empty, 0, -1, ""},
         {"address: 24 is an octet", address, -1, 0, 0, 2, "24", {"", "", "24", ""}, 2, -1, ""},
-        {"range 1-254: an address outside it is the line edit's", address, 3, 1, 254, 0, "192.168.1.255",
-         {"192", "", "", ""}, 1, -1, ""},
-        {"range 1-254: CIDR outside it is the line edit's", address, 3, 1, 254, 0, "10.0.0.0/8",
-         empty, 0, -1, ""},
+        {"range 1-254: an address outside it is refused whole", address, 3, 1, 254, 0, "192.168.1.255",
+         empty, 0, -1, "255 is not valid. Please specify a value between 1 and 254."},
+        {"range 1-254: CIDR outside it is refused whole", address, 3, 1, 254, 0, "10.0.0.0/8",
+         empty, 0, -1, "0 is not valid. Please specify a value between 1 and 254."},
         {"range 1-254: an address inside it", address, 3, 1, 254, 0, "192.168.1.254", {"192", "168", "1", "254"},
          3, -1, ""},
-        {"range 0-100: a run outside it is the line edit's", address, 2, 0, 100, 1, "1.200", empty, 1, -1, ""},
+        {"range 0-100: a run outside it is refused whole", address, 2, 0, 100, 1, "1.200", empty, 1, -1,
+         "200 is not valid. Please specify a value between 0 and 100."},
         {"range 0-100: a run inside it", address, 2, 0, 100, 1, "1.50", {"", "1", "50", ""}, 3, -1, ""},
         {"range 1-223: a single octet above it is the line edit's, and checked", address, 0, 1, 223, 0, "250",
          {"223", "", "", ""}, 1, -1, "250 is not valid. Please specify a value between 1 and 223."},

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void hostCallsLeaveFocusAlone();
     void setCurrentFocus();
     void setStyleSheetInLineEdit();
+
+    void changeSignals_data();
+    void changeSignals();
 };
 
 void tst_Dotquad::cleanup()
@@ -385,6 +388,61 @@ void tst_Dotquad::setStyleSheetInLineEdit()
              QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
     for (const QLabel *label : editor.findChildren<QLabel *>())
         QVERIFY(label->styleSheet().isEmpty());
+}
+
+void tst_Dotquad::changeSignals_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("changes");
+
+    QTest::newRow("mode to netmask") << QByteArray("mode") << QVariant(int(Dotquad::NetmaskMode)) << true;
+    QTest::newRow("mode to what it is") << QByteArray("mode") << QVariant(int(Dotquad::AddressMode))
+                                         << false;
+    QTest::newRow("mode that is none") << QByteArray("mode") << QVariant(7) << false;
+    QTest::newRow("warning style to tool tip")
+            << QByteArray("warningStyle") << QVariant(int(Dotquad::ToolTipWarning)) << true;
+    QTest::newRow("warning style to what it is")
+            << QByteArray("warningStyle") << QVariant(int(Dotquad::DialogWarning)) << false;
+    QTest::newRow("warning style that is none") << QByteArray("warningStyle") << QVariant(9) << false;
+    QTest::newRow("negative warning style") << QByteArray("warningStyle") << QVariant(-1) << false;
+    QTest::newRow("read-only on") << QByteArray("readOnly") << QVariant(true) << true;
+    QTest::newRow("read-only off, as it is") << QByteArray("readOnly") << QVariant(false) << false;
+}
+
+// Each property's notify signal comes once per real change, with the new value; a value that
+// is no enumerator changes nothing, through the setter as through the property.
+void tst_Dotquad::changeSignals()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, changes);
+
+    qRegisterMetaType<Dotquad::Mode>();
+    qRegisterMetaType<Dotquad::WarningStyle>();
+    Dotquad editor;
+    const QMetaProperty meta =
+            editor.metaObject()->property(editor.metaObject()->indexOfProperty(property));
+    QSignalSpy notified(&editor, meta.notifySignal());
+    QVERIFY(notified.isValid());
+    const QVariant before = editor.property(property);
+    if (property == "mode")
+        editor.setMode(Dotquad::Mode(value.toInt()));
+    else if (property == "warningStyle")
+        editor.setWarningStyle(Dotquad::WarningStyle(value.toInt()));
+    else
+        editor.setReadOnly(value.toBool());
+
+    QCOMPARE(notified.count(), changes ? 1 : 0);
+    if (changes) {
+        QCOMPARE(editor.property(property).toInt(), value.toInt());
+        QCOMPARE(notified.at(0).at(0), editor.property(property));
+    } else {
+        QCOMPARE(editor.property(property), before);
+    }
+    // Again, as the property: nothing new.
+    editor.setProperty(property, editor.property(property));
+    QCOMPARE(notified.count(), changes ? 1 : 0);
 }
 
 QTEST_MAIN(tst_Dotquad)

@@ -107,12 +107,16 @@ void tst_NetworkForm::completion_data()
         << netmask << 3 << -1 << 0 << 255 << "251" << QStringList{"", "", "", "248"} << 3 << maskText("251");
     QTest::newRow("netmask: typing goes on after a refusal")
         << netmask << 0 << -1 << 0 << 255 << "250255" << QStringList{"248", "255", "", ""} << 2 << maskText("250");
-    QTest::newRow("netmask: a mask octet outside the range is warned about as a range")
-        << netmask << 3 << 3 << 0 << 254 << "255" << QStringList{"", "", "", "254"} << 3 << rangeText("255", 0, 254);
-    QTest::newRow("netmask: the replacement keeps to the range")
-        << netmask << 0 << 0 << 255 << 255 << "250" << QStringList{"255", "", "", ""} << 1 << maskText("250");
-    QTest::newRow("netmask: below a range's minimum becomes the mask octet inside it")
-        << netmask << 0 << 0 << 81 << 163 << "000" << QStringList{"128", "", "", ""} << 1 << rangeText("0", 81, 163);
+    // The messages of a netmask with a range name only the mask octets inside it.
+    QTest::newRow("netmask: a mask octet outside the range names the mask octets inside it")
+        << netmask << 3 << 3 << 0 << 254 << "255" << QStringList{"", "", "", "254"} << 3
+        << QStringLiteral("255 is not valid. Please specify one of 0, 128, 192, 224, 240, 248, 252, 254.");
+    QTest::newRow("netmask: the replacement keeps to the range, which holds one value")
+        << netmask << 0 << 0 << 255 << 255 << "250" << QStringList{"255", "", "", ""} << 1
+        << QStringLiteral("250 is not valid. Please specify 255.");
+    QTest::newRow("netmask: below a range's minimum becomes the one mask octet inside it")
+        << netmask << 0 << 0 << 81 << 163 << "000" << QStringList{"128", "", "", ""} << 1
+        << QStringLiteral("0 is not valid. Please specify 128.");
     QTest::newRow("netmask: the default range's 256 is a mask refusal")
         << netmask << 0 << 0 << 0 << 255 << "256" << QStringList{"255", "", "", ""} << 1 << maskText("256");
     QTest::newRow("range 1-254: 255 becomes 254")

@@ -13,17 +13,25 @@ AddressModel::AddressModel(QObject *owner, View *view)
 {
 }
 
+AddressModel::~AddressModel()
+{
+    for (Change *change = innermostChange; change; change = change->outer)
+        change->modelGone = true;
+}
+
 AddressModel::Change::Change(AddressModel *model)
     : model(model)
-    , owner(model->owner)
+    , outer(model->innermostChange)
 {
+    model->innermostChange = this;
     ++model->openChanges;
 }
 
 AddressModel::Change::~Change()
 {
-    if (!owner)
+    if (modelGone)
         return;
+    model->innermostChange = outer;
     --model->openChanges;
     model->settle();
 }
@@ -35,7 +43,8 @@ QStringList AddressModel::fieldTexts() const
 
 QString AddressModel::dottedText() const
 {
-    return AddressRules::dotted(fieldTexts());
+    // One multi-argument substitution, as AddressRules::dotted(), without a list on every key.
+    return QStringLiteral("%1.%2.%3.%4").arg(texts[0], texts[1], texts[2], texts[3]);
 }
 
 QString AddressModel::address() const
@@ -66,7 +75,7 @@ void AddressModel::fieldChanged(int field, const QString &text)
 {
     texts[field] = text;
     addressStale = true;
-    if (openChanges > 0 || settlePosted)
+    if (openChanges > 0 || holds > 0 || settlePosted)
         return;
     // A change from outside any request, such as the context menu's Cut: Qt's line-edit code
     // is still on the stack, and a slot on addressChanged may delete the editor.
@@ -77,11 +86,27 @@ void AddressModel::fieldChanged(int field, const QString &text)
     });
 }
 
+void AddressModel::releaseReports()
+{
+    --holds;
+    settle();
+}
+
 void AddressModel::settle()
 {
-    if (openChanges > 0)
+    if (openChanges > 0 || holds > 0)
         return;
     const QString now = address();
+    if (pendingPrefix < 0) {
+        if (now != reportedAddress) {
+            reportedAddress = now;
+            frontEnd->addressChanged(now);
+        }
+        return;
+    }
+    // A pasted prefix is told once the address it came with is.
+    const int prefix = pendingPrefix;
+    pendingPrefix = -1;
     QPointer<QObject> guard(owner);
     if (now != reportedAddress) {
         reportedAddress = now;
@@ -89,12 +114,7 @@ void AddressModel::settle()
         if (!guard)
             return;
     }
-    // A pasted prefix is told once the address it came with is.
-    if (pendingPrefix >= 0) {
-        const int prefix = pendingPrefix;
-        pendingPrefix = -1;
-        frontEnd->prefixPasted(prefix);
-    }
+    frontEnd->prefixPasted(prefix);
 }
 
 void AddressModel::show(int field, const QString &text)
@@ -152,31 +172,15 @@ bool AddressModel::setAddressText(const QString &text)
     const QStringList octets = AddressRules::splitAddress(text, constraints);
     if (octets.isEmpty())
         return false;
-    QPointer<QObject> guard(owner);
     const Change change(this);
-    for (int i = 0; i < 4; ++i) {
-        show(i, octets.at(i));
-        if (!guard)
-            return true;
-        frontEnd->textShown(i);
-        if (!guard)
-            return true;
-    }
+    showAll(0, octets);
     return true;
 }
 
 void AddressModel::clear()
 {
-    QPointer<QObject> guard(owner);
     const Change change(this);
-    for (int i = 0; i < 4; ++i) {
-        show(i, QString());
-        if (!guard)
-            return;
-        frontEnd->textShown(i);
-        if (!guard)
-            return;
-    }
+    showAll(0, {QString(), QString(), QString(), QString()});
 }
 
 bool AddressModel::requestText(int field, const QString &text, Source source)
@@ -266,40 +270,16 @@ AddressModel::Paste AddressModel::judgePaste(int field, const QString &text) con
     Paste result;
     if (readOnly)
         return result;
-    QStringList octets;
-    if (constraints.mode == AddressRules::Mode::Netmask) {
-        const int prefix = AddressRules::pastedPrefix(text);
-        if (prefix >= 0)
-            octets = AddressRules::splitAddress(
-                    AddressRules::fromNumber(AddressRules::maskOfPrefix(prefix)), constraints);
+    const AddressRules::PasteVerdict verdict = AddressRules::judgePaste(text, field, constraints);
+    result.outcome = Paste::Outcome(verdict.outcome);
+    result.octets = verdict.octets;
+    result.first = verdict.first;
+    result.prefix = verdict.prefix;
+    if (verdict.outcome == AddressRules::PasteVerdict::Refused) {
+        result.refusedField = verdict.refusedField;
+        result.refused = verdict.refusedText;
+        result.message = refusalMessage(verdict.refusedField, verdict.refusal);
     }
-    if (octets.isEmpty()) {
-        const AddressRules::Cidr cidr = AddressRules::pastedCidr(text);
-        if (cidr.prefix >= 0) {
-            if (AddressRules::canonical(cidr.octets, constraints).isEmpty())
-                return result;
-            octets = cidr.octets;
-            result.prefix = cidr.prefix;
-        }
-    }
-    if (octets.isEmpty()) {
-        octets = AddressRules::pastedOctets(text);
-        if (octets.size() == 4) {
-            if (AddressRules::canonical(octets, constraints).isEmpty())
-                return result;
-        } else {
-            if (octets.isEmpty() || field + octets.size() > 4)
-                return result;
-            for (int i = 0; i < octets.size(); ++i) {
-                if (!AddressRules::fitsField(AddressRules::octetValue(octets.at(i)),
-                                             constraints.mode, constraints.ranges[field + i]))
-                    return result;
-            }
-        }
-    }
-    result.outcome = Paste::Taken;
-    result.octets = octets;
-    result.first = octets.size() == 4 ? 0 : field;
     return result;
 }
 
@@ -309,14 +289,30 @@ bool AddressModel::paste(const Paste &paste, Source source)
         return reject(paste.refusedField, paste.refused, paste.message, source);
     if (paste.outcome != Paste::Taken || readOnly)
         return true;
-    QPointer<QObject> guard(owner);
     const Change change(this);
     pendingPrefix = paste.prefix;
-    for (int i = 0; i < paste.octets.size(); ++i) {
-        show(paste.first + i, paste.octets.at(i));
+    return showAll(paste.first, paste.octets);
+}
+
+AddressRules::MaskCheck AddressModel::checkMask() const
+{
+    return AddressRules::checkMask(fieldTexts(), constraints);
+}
+
+bool AddressModel::replaceAll(const QStringList &replacement)
+{
+    const Change change(this);
+    return showAll(0, replacement);
+}
+
+bool AddressModel::showAll(int first, const QStringList &octets)
+{
+    QPointer<QObject> guard(owner);
+    for (int i = 0; i < octets.size(); ++i) {
+        show(first + i, octets.at(i));
         if (!guard)
             return false;
-        frontEnd->textShown(paste.first + i);
+        frontEnd->textShown(first + i);
         if (!guard)
             return false;
     }

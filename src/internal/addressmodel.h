@@ -55,6 +55,7 @@ public:
 
     // `owner` is the front end's object that owns the model; while it lives, the model does.
     AddressModel(QObject *owner, View *view);
+    ~AddressModel();
     AddressModel(const AddressModel &) = delete;
     AddressModel &operator=(const AddressModel &) = delete;
 
@@ -72,9 +73,18 @@ public:
         Change &operator=(const Change &) = delete;
 
     private:
+        friend class AddressModel;
         AddressModel *model;
-        QPointer<QObject> owner;
+        Change *outer;
+        // Set when the model dies while this change is open; no atomic guard on every key.
+        bool modelGone = false;
     };
+
+    // Holds reports back as a Change does, past the end of the request that started it: an
+    // entry that Qt's line edit completed is checked on the next turn of the event loop, and
+    // its address is reported only after that check. Each hold is released once.
+    void holdReports() { ++holds; }
+    void releaseReports();
 
     // --- The fields' texts and the address they make.
     QString text(int field) const { return texts[field]; }
@@ -156,8 +166,16 @@ public:
     // nothing. False when that deleted the model.
     bool paste(const Paste &paste, Source source);
 
+    // The check of a whole netmask, once the person is done with it: which field breaks the
+    // ones-then-zeros order, with the refusal and the replacement; field -1 when none does.
+    AddressRules::MaskCheck checkMask() const;
+    // Puts four replacement texts in the fields. False when that deleted the model.
+    bool replaceAll(const QStringList &replacement);
+
 private:
     void show(int field, const QString &text);
+    // Shows `octets` in the fields from `first` on, each reported; false once the model is gone.
+    bool showAll(int first, const QStringList &octets);
     void settle();
 
     QObject *const owner;
@@ -168,6 +186,8 @@ private:
     mutable bool addressStale = false;
     QString reportedAddress;
     int openChanges = 0;
+    int holds = 0;
+    Change *innermostChange = nullptr;
     int pendingPrefix = -1;
     int showing = -1;
     bool settlePosted = false;

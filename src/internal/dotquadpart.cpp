@@ -20,18 +20,7 @@ namespace {
 // dots and commas an input method may commit, full-width and ideographic ones included.
 bool isSeparatorText(const QString &text)
 {
-    if (text.size() != 1)
-        return false;
-    switch (text.at(0).unicode()) {
-    case u'.':
-    case u',':
-    case 0xFF0E: // FULLWIDTH FULL STOP
-    case 0xFF0C: // FULLWIDTH COMMA
-    case 0x3002: // IDEOGRAPHIC FULL STOP
-        return true;
-    default:
-        return false;
-    }
+    return text.size() == 1 && AddressRules::isSeparator(text.at(0));
 }
 
 // The field whose warning the one tool tip of the application shows, if any: the tip belongs
@@ -118,15 +107,24 @@ void DotquadPart::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     const bool byPerson = event->reason() != Qt::ActiveWindowFocusReason
             && event->reason() != Qt::PopupFocusReason;
-    if (byPerson) {
-        const auto *next = qobject_cast<const DotquadPart *>(QApplication::focusWidget());
-        if (!next || next->parentWidget() != parentWidget())
-            hideWarningTip(); // the tip's cause is behind the person now
-    }
-    if (addressModel && byPerson && addressModel->checksOnLeaving(fieldIndex)
-        && !addressModel->isReadOnly() && !text().isEmpty()) {
-        const QString entry = text();
-        QTimer::singleShot(0, this, [this, entry] { checkLeftEntry(entry); });
+    const auto *next = qobject_cast<const DotquadPart *>(QApplication::focusWidget());
+    const bool leavesEditor = byPerson && (!next || next->parentWidget() != parentWidget());
+    if (leavesEditor)
+        hideWarningTip(); // the tip's cause is behind the person now
+    // A netmask is checked whole once focus leaves the editor, after this field's own check.
+    const bool fieldCheck = addressModel && byPerson && !addressModel->isReadOnly()
+            && addressModel->checksOnLeaving(fieldIndex) && !text().isEmpty();
+    const bool maskCheck = addressModel && byPerson && leavesEditor
+            && addressModel->mode() == AddressRules::Mode::Netmask;
+    if (fieldCheck || maskCheck) {
+        const QString entry = fieldCheck ? text() : QString();
+        QTimer::singleShot(0, this, [this, entry, maskCheck] {
+            QPointer<DotquadPart> alive(this);
+            if (!entry.isNull())
+                checkLeftEntry(entry);
+            if (alive && maskCheck)
+                refuseWholeMask();
+        });
     }
     // Last: the watcher may let the editor, and this field with it, be deleted.
     if (focusWatcher)
@@ -146,6 +144,16 @@ void DotquadPart::keyPressEvent(QKeyEvent *event)
     const AddressModel::Change change(addressModel);
     if (pasteOrCopyKey(event))
         return;
+    // Return finishes the editor; a netmask that is none is refused instead.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && addressModel->mode() == AddressRules::Mode::Netmask) {
+        QPointer<DotquadPart> alive(this);
+        if (refuseWholeMask()) {
+            if (alive)
+                event->accept();
+            return;
+        }
+    }
     handleKey(event);
 
     if (!pendingEntry.isNull()) {
@@ -269,10 +277,19 @@ void DotquadPart::slot_text_Edited(const QString &text)
     // here, it would return into QLineEdit's edit handling on a deleted field, so the entry is
     // completed once that handling is over: at the end of keyPressEvent for a key, on the next
     // turn of the event loop for an input method, a drop or a context-menu paste.
-    if (handlingKey)
+    if (handlingKey) {
         pendingEntry = text;
-    else
-        QTimer::singleShot(0, this, [this, text] { completeEntry(text); });
+        return;
+    }
+    // The address this edit makes is reported after the check, not before.
+    if (addressModel)
+        addressModel->holdReports();
+    QTimer::singleShot(0, this, [this, text] {
+        QPointer<DotquadPart> alive(this);
+        completeEntry(text);
+        if (alive && addressModel)
+            addressModel->releaseReports();
+    });
 }
 
 void DotquadPart::completeEntry(const QString &entry)
@@ -307,6 +324,7 @@ void DotquadPart::checkLeftEntry(const QString &entry)
 // place. False when the field was deleted on the way.
 bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal &refusal)
 {
+    hideWarningTip();
     QPointer<DotquadPart> alive(this);
     const QString message = addressModel->refusalMessage(fieldIndex, refusal);
     if (!addressModel->reject(fieldIndex, entry, message, AddressModel::Source::Person)
@@ -330,9 +348,45 @@ bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal 
     return true;
 }
 
+// A netmask whose four fields hold mask octets but not ones, then zeros: told at the field
+// that breaks the order, then replaced by the mask of its leading ones. True when refused.
+bool DotquadPart::refuseWholeMask()
+{
+    if (!addressModel || isReadOnly())
+        return false;
+    const AddressRules::MaskCheck check = addressModel->checkMask();
+    if (check.field < 0)
+        return false;
+    DotquadPart *at = this;
+    while (at->fieldIndex < check.field && at->nextLineEdit)
+        at = at->nextLineEdit;
+    while (at->fieldIndex > check.field && at->prevLineEdit)
+        at = at->prevLineEdit;
+    hideWarningTip();
+    const AddressModel::Change change(addressModel);
+    QPointer<DotquadPart> target(at);
+    const QString message = addressModel->refusalMessage(check.field, check.refusal);
+    if (!addressModel->reject(check.field, check.refusal.refused, message,
+                              AddressModel::Source::Person)
+        || !target)
+        return true;
+    const AddressModel::WarningStyle style = addressModel->warningStyle();
+    if (style == AddressModel::DialogWarning) {
+        target->showWarningBox(message);
+        if (!target)
+            return true;
+    }
+    if (!target->addressModel->replaceAll(check.replacement) || !target)
+        return true;
+    if (style == AddressModel::ToolTipWarning)
+        target->showWarningTip(message);
+    return true;
+}
+
 // The warning of a refusal that replaced nothing, such as a refused paste, in the style's way.
 void DotquadPart::warn(const QString &message)
 {
+    hideWarningTip();
     if (isReadOnly())
         return;
     if (addressModel->warningStyle() == AddressModel::DialogWarning)

@@ -66,6 +66,7 @@ private:
     void completeEntry(const QString &entry);
     void checkLeftEntry(const QString &entry);
     bool refuseEntry(const QString &entry, const AddressRules::Refusal &refusal);
+    bool refuseWholeMask();
     void warn(const QString &message);
     void showWarningBox(const QString &message);
     void showWarningTip(const QString &message);

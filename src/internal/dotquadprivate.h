@@ -9,13 +9,13 @@
 #include <QMargins>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Dotquad;
 class DotquadPart;
 class EditorFrame;
 
 QT_BEGIN_NAMESPACE
-class QStringList;
 class QWidget;
 QT_END_NAMESPACE
 

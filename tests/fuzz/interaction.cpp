@@ -4,13 +4,15 @@
 // Drives a shown editor with seeded random events, as a careless person and a busy host
 // would, and checks the editor's invariants after every event.
 //
-//   dotquad-fuzz [--events N] [--seed S]
+//   dotquad-fuzz [--events N] [--seed S] [--trace]
 //
 // A violation prints the seed and the prefix of events that reproduces it, and exits 1.
+// --trace prints each event as it ends: a crash comes in the event after the last one printed.
 
 #include "addressrule.h"
 #include "dotquadtest.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCommandLineParser>
 #include <QInputMethodEvent>
@@ -47,7 +49,9 @@ const Key shortcutKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
                             {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
                             {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"}};
+                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+                            {Qt::Key_Return, Qt::NoModifier, "Return"},
+                            {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
 
 const Qt::KeyboardModifiers modifierChoices[] = {
         Qt::NoModifier,  Qt::ShiftModifier,  Qt::ControlModifier,
@@ -60,6 +64,9 @@ const char16_t typedChars[] = {u'0',   u'1',   u'2',   u'3',   u'4',   u'5',   u
                                u',',   u'-',   u'+',   u' ',   u'a',   u'x',   u'E',   0x0660,
                                0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19, 0x00A0,
                                0x202F, 0x066B, 0x066C, 0x061C, 0x2212, 0xFF0E, 0xFF0C, 0x3002};
+
+// The zeros of the scripts whose digits the fields take besides ASCII.
+const char16_t otherZeros[] = {0x0660, 0x0966, 0xFF10};
 
 // What moves on like ".", as a key's text or an input method's commit.
 const char16_t separators[] = {u'.', u',', 0xFF0E, 0xFF0C, 0x3002};
@@ -171,30 +178,67 @@ struct Judgement
     QString warning;
 };
 
+// The warning of a refused `shown` value, written out again: a netmask's field with a range
+// names only the mask octets inside it, a range of one value that value.
+QString warningFor(const QString &shown, bool notMask, bool netmask, const Range &range)
+{
+    if (netmask && !range.isDefault()) {
+        QStringList taken;
+        for (const int octet : maskOctetValues) {
+            if (range.holds(octet))
+                taken << QString::number(octet);
+        }
+        if (taken.isEmpty())
+            return QStringLiteral("%1 is not valid. No netmask octet lies between %2 and %3.")
+                    .arg(shown)
+                    .arg(range.minimum)
+                    .arg(range.maximum);
+        if (taken.size() == 1)
+            return QStringLiteral("%1 is not valid. Please specify %2.").arg(shown, taken.first());
+        return (notMask ? QStringLiteral("%1 is not a valid netmask octet. Please specify one of %2.")
+                        : QStringLiteral("%1 is not valid. Please specify one of %2."))
+                .arg(shown, taken.join(QLatin1String(", ")));
+    }
+    if (notMask)
+        return QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
+                              "240, 248, 252, 254 or 255.")
+                .arg(shown);
+    if (range.isDefault())
+        return QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.")
+                .arg(shown);
+    if (range.minimum == range.maximum)
+        return QStringLiteral("%1 is not valid. Please specify %2.").arg(shown).arg(range.minimum);
+    return QStringLiteral("%1 is not valid. Please specify a value between %2 and %3.")
+            .arg(shown)
+            .arg(range.minimum)
+            .arg(range.maximum);
+}
+
 // What a field's check does with `text` in a netmask editor or not, with `range`.
 Judgement judge(const QString &text, bool netmask, const Range &range)
 {
     const int value = digitsValue(text);
     const QString shown = value < 0 ? text : QString::number(value);
-    const QString rangeText = range.isDefault()
-            ? QStringLiteral("%1 is not valid. Please specify a value between 0 and 255.")
-                      .arg(shown)
-            : QStringLiteral("%1 is not valid. Please specify a value between %2 and %3.")
-                      .arg(shown)
-                      .arg(range.minimum)
-                      .arg(range.maximum);
-    if (netmask && !isMaskValue(value)) {
-        return {true, maskReplacement(range, value),
-                QStringLiteral("%1 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
-                               "240, 248, 252, 254 or 255.")
-                        .arg(shown)};
-    }
+    if (netmask && !isMaskValue(value))
+        return {true, maskReplacement(range, value), warningFor(shown, true, netmask, range)};
     if (value >= 0 && range.holds(value))
         return {};
     if (value < 0 && !netmask && range.isDefault())
         return {};
     const int bound = value > range.maximum ? range.maximum : range.minimum;
-    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound), rangeText};
+    return {true, netmask ? maskReplacement(range, bound) : QString::number(bound),
+            warningFor(shown, false, netmask, range)};
+}
+
+// Whether `part` is `whole` with some elements left out, in order.
+bool isSubsequence(const QStringList &part, const QStringList &whole)
+{
+    int at = 0;
+    for (const QString &element : whole) {
+        if (at < part.size() && part.at(at) == element)
+            ++at;
+    }
+    return at == part.size();
 }
 
 class Interaction : public QObject
@@ -213,14 +257,20 @@ public:
     }
 
     // Runs `count` events; false at the first violation, after printing it.
-    bool run(qint64 count, quint32 seed)
+    bool run(qint64 count, quint32 seed, bool trace)
     {
         for (qint64 i = 0; i < count; ++i) {
-            const QString event = step();
+            QString event = step();
+            settle();
+            event += notes;
+            notes.clear();
             recent.push_back(event);
             if (recent.size() > 25)
                 recent.pop_front();
-            settle();
+            if (trace) {
+                std::fprintf(stderr, "%lld: %s\n", i + 1, qPrintable(event));
+                std::fflush(stderr);
+            }
             refusals += rejections.size();
             addressChanges += addressReports.size();
             if (readOnly && personEvent)
@@ -245,10 +295,25 @@ public:
     qint64 refusals = 0;
     qint64 addressChanges = 0;
     qint64 readOnlyEvents = 0;
+    qint64 accessibleEdits = 0;
+    qint64 accessibleRefusals = 0;
+    qint64 slotDeletions[5] = {};
+    qint64 warningDeletions = 0;
+
+    // The signals whose slot deletes the editor or its window, once armed.
+    enum Slot { OnAddressChanged, OnOctetRejected, OnPrefixPasted, OnEditingFinished,
+                OnTextChanged };
+    static constexpr const char *slotNames[] = {"addressChanged", "octetRejected",
+                                                "prefixPasted", "editingFinished",
+                                                "sigTextChanged"};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // From here on the fields go, and their focus with them; nothing more is checked.
+        if (event->type() == QEvent::DeferredDelete && window
+            && (watched == window.data() || watched == editorAlive.data()))
+            tearingDown = true;
         if (event->type() == QEvent::FocusOut)
             expectLeaveCheck(watched, static_cast<QFocusEvent *>(event)->reason());
         auto *box = qobject_cast<QMessageBox *>(watched);
@@ -270,6 +335,7 @@ private:
         bool onLeave = false; // checked as focus left the field, after the move
         QString entry; // the refused text, as octetRejected names it
         bool boxed = true; // a warning box shows it (the dialog style)
+        bool replaced = true; // false for an accessible edit, which changes nothing
     };
 
     // A refusal is due: octetRejected in every style, a box in the dialog style, and the
@@ -282,12 +348,19 @@ private:
 
     bool hasChecks(int field) const { return netmask || !ranges[field].isDefault(); }
 
+    // Whether field `field`'s range holds a mask octet, which can replace a refused one.
+    bool maskInRange(int field) const
+    {
+        return maskIn(ranges[field], 255) >= 0;
+    }
+
     // A netmask's field, or one with a range of its own, is checked as focus leaves it.
     void expectLeaveCheck(QObject *watched, Qt::FocusReason reason)
     {
         // A read-only field is checked for nothing.
         // Not while the window is being destroyed: it is no HostWindow any more then.
-        if (tearingDown || !window || readOnly || reason == Qt::ActiveWindowFocusReason
+        if (tearingDown || !window || !editorAlive || readOnly
+            || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             return;
         const int f = window->fields.indexOf(qobject_cast<QLineEdit *>(watched));
@@ -375,6 +448,9 @@ private:
         const bool rightToLeft = chance(500);
         QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         window = new HostWindow;
+        editorAlive = window->editor;
+        armedSlot = -1;
+        deletionRequested = false;
         if (chance(300))
             setMode(true);
         if (chance(300))
@@ -421,6 +497,17 @@ private:
                 reportProblem = QStringLiteral("reported %1 while the fields read %2")
                                         .arg(quoted(text), quoted(dotted()));
         });
+        // After the checks above, so that they see the editor as the signal found it.
+        connect(window->editor, &Dotquad::addressChanged, this,
+                [this] { deleteFromSlot(OnAddressChanged); });
+        connect(window->editor, &Dotquad::octetRejected, this,
+                [this] { deleteFromSlot(OnOctetRejected); });
+        connect(window->editor, &Dotquad::prefixPasted, this,
+                [this] { deleteFromSlot(OnPrefixPasted); });
+        connect(window->editor, &QLineEdit::editingFinished, this,
+                [this] { deleteFromSlot(OnEditingFinished); });
+        connect(window->editor, &Dotquad::sigTextChanged, this,
+                [this] { deleteFromSlot(OnTextChanged); });
         signs = QStringList {QStringLiteral("-"), QStringLiteral("+"), QString(QChar(0x2212)),
                              QString(locale.negativeSign()), QString(locale.positiveSign())};
         built = QStringLiteral("%1 %2").arg(locale.name(), rightToLeft ? "rtl" : "ltr");
@@ -514,14 +601,18 @@ private:
         arrowFromField = -1;
         separatorFrom = -1;
         pasteInto = -1;
+        pasteTarget = -1;
+        hostInWarning = false;
         expectedPrefix = -1;
         prefixChecked = false;
         reportedPrefixes.clear();
         setterTexts.clear();
         copyChecked = false;
         personEvent = true;
+        accessibleEvent = false;
+        accessibleTexts.clear();
         addressReports.clear();
-        if (!window || chance(1)) {
+        if (gone() || chance(1)) {
             build();
             fieldChanges = reports = 0;
             addressBefore.clear();
@@ -532,7 +623,9 @@ private:
         focusBefore = QApplication::focusWidget();
         addressBefore = window->editor->address();
         textsBefore = textsOf(window->fields);
-        const int roll = pick(1000);
+        if (armedSlot < 0 && chance(4))
+            arm();
+        const int roll = pick(1050);
         if (roll < 420) {
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
             const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
@@ -630,6 +723,8 @@ private:
             QTest::keyClick(target, chance(500) ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
             return QStringLiteral("End, then copy");
         }
+        if (roll < 920)
+            return accessibleStep();
         return hostStep();
     }
 
@@ -692,7 +787,8 @@ private:
         QLineEdit *target = nullptr;
         QString how;
         if (chance(300)) {
-            target = window->fields.at(pick(4));
+            const int f = pick(4);
+            target = window->fields.at(f);
             QMimeData data;
             data.setText(text);
             const QPoint at = target->rect().center();
@@ -702,7 +798,8 @@ private:
             QApplication::sendEvent(target, &move);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &drop);
-            how = QStringLiteral("drop on field %1").arg(window->fields.indexOf(target));
+            // The drop's slots may have deleted the window.
+            how = QStringLiteral("drop on field %1").arg(f);
         } else {
             QWidget *widget = focus();
             target = qobject_cast<QLineEdit *>(widget);
@@ -713,9 +810,10 @@ private:
                 QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
             how = QStringLiteral("paste");
         }
-        if (!window) // deleted while the warning of a pasted octet was open
+        if (!editorAlive) // deleted while the warning of a pasted octet was open, or by a slot
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
+        pasteTarget = index;
         if (!readOnly && index >= 0
             && (whole || (run && index + octets.size() <= 4 && takesRun(octets, index)))) {
             pasteInto = whole ? 0 : index;
@@ -751,10 +849,10 @@ private:
             if (chance(500)) {
                 if (text.isEmpty())
                     setterTexts = QStringList {QString(), QString(), QString(), QString()};
-                editor->setAddress(text);
+                asSetter([editor, &text] { editor->setAddress(text); });
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
-            editor->setTextToLineEdit(text);
+            asSetter([editor, &text] { editor->setTextToLineEdit(text); });
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 3: {
@@ -763,18 +861,18 @@ private:
             if (chance(500)) {
                 if (text.isEmpty())
                     setterTexts = QStringList {QString(), QString(), QString(), QString()};
-                editor->setAddress(text);
+                asSetter([editor, &text] { editor->setAddress(text); });
                 return QStringLiteral("host sets the address ") + quoted(text);
             }
-            editor->setTextToLineEdit(text);
+            asSetter([editor, &text] { editor->setTextToLineEdit(text); });
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 4:
             if (chance(500)) {
-                editor->setAddress(QString());
+                asSetter([editor] { editor->setAddress(QString()); });
                 return QStringLiteral("host sets an empty address");
             }
-            editor->clearTextInLineEdit();
+            asSetter([editor] { editor->clearTextInLineEdit(); });
             return QStringLiteral("host clears");
         case 5:
             editor->setStyleSheetInLineEdit(chance(500) ? QStringLiteral("QLineEdit{color:red}")
@@ -792,7 +890,7 @@ private:
             const int prefix = pick(37) - 2;
             if (prefix >= 0 && prefix <= 32)
                 expectSetter(maskText(prefix));
-            editor->setPrefixLength(prefix);
+            asSetter([editor, prefix] { editor->setPrefixLength(prefix); });
             return QStringLiteral("host sets the prefix length %1").arg(prefix);
         }
         case 10: {
@@ -802,7 +900,7 @@ private:
                     | quint32(octets.at(1).toInt()) << 16 | quint32(octets.at(2).toInt()) << 8
                     | quint32(octets.at(3).toInt());
             expectSetter(canonicalAddress(octets));
-            editor->setIPv4Address(number);
+            asSetter([editor, number] { editor->setIPv4Address(number); });
             return QStringLiteral("host sets the number %1").arg(number, 8, 16, QLatin1Char('0'));
         }
         default:
@@ -823,14 +921,303 @@ private:
                 isDottedAddress(text) && takesAddress(octets) ? octets : textsOf(window->fields);
     }
 
+    // The editor is gone, or going: a slot or the host deleted it, or it, or its window.
+    bool gone() const { return !window || !editorAlive || deletionRequested; }
+
+    // Now and then the host's slot on one of the signals deletes the editor or its window, the
+    // next time that signal comes, directly or with deleteLater(); a fresh editor follows.
+    void arm()
+    {
+        armedSlot = pick(int(std::size(slotNames)));
+        armedDirect = chance(500);
+        armedWindow = chance(500);
+        notes += QStringLiteral("; armed: %1's slot deletes the %2%3")
+                         .arg(QLatin1String(slotNames[armedSlot]),
+                              armedWindow ? "window" : "editor", armedDirect ? "" : " later");
+    }
+
+    void deleteFromSlot(int slot)
+    {
+        // As the window goes, focus leaves the editor and editingFinished may come, as from any
+        // QLineEdit: then there is nothing left for the slot to delete.
+        if (slot != armedSlot || tearingDown)
+            return;
+        // A direct deletion waits for a signal that promises it. sigTextChanged comes from
+        // inside Qt's line-edit code while the person edits: there only deleteLater() is safe,
+        // as for any QLineEdit's textChanged; the setters, clear and setAddress are safe.
+        // editingFinished comes as Qt gives the focus to another widget, which deleting the
+        // window takes away: only deleteLater() is safe for the window then, as for any
+        // QLineEdit; Return is safe.
+        if (armedDirect && slot == OnTextChanged && !inSetter)
+            return;
+        if (armedDirect && slot == OnEditingFinished && armedWindow
+            && !window->editor->isAncestorOf(QApplication::focusWidget()))
+            return;
+        armedSlot = -1;
+        const bool direct = armedDirect;
+        ++slotDeletions[slot];
+        deletionRequested = true;
+        QWidget *victim = armedWindow ? static_cast<QWidget *>(window.data()) : window->editor;
+        notes += QStringLiteral("; %1's slot deletes the %2%3")
+                         .arg(QLatin1String(slotNames[slot]), armedWindow ? "window" : "editor",
+                              direct ? "" : " later");
+        if (direct) {
+            tearingDown = true;
+            delete victim;
+        } else {
+            victim->deleteLater();
+        }
+    }
+
+    // Runs a host call of the setters, clear or setAddress: there a slot on sigTextChanged
+    // may delete the editor directly.
+    template<typename Call>
+    void asSetter(Call call)
+    {
+        const bool was = inSetter;
+        inSetter = true;
+        call();
+        inSetter = was;
+    }
+
+    // `value` as one to three digits, now and then with leading zeros or in another script.
+    QString octetText(int value)
+    {
+        QString text = QString::number(value);
+        if (chance(100))
+            text = text.rightJustified(3, u'0');
+        if (chance(150)) {
+            const char16_t zero = otherZeros[pick(int(std::size(otherZeros)))];
+            for (QChar &c : text)
+                c = QChar(char16_t(zero + (c.unicode() - u'0')));
+        }
+        return text;
+    }
+
+    // An octet field `f` takes: in its range, and a mask octet in a netmask.
+    QString takenOctet(int f)
+    {
+        const Range &range = ranges[f];
+        if (netmask) {
+            QList<int> fitting;
+            for (const int octet : maskOctetValues) {
+                if (range.holds(octet))
+                    fitting << octet;
+            }
+            if (!fitting.isEmpty())
+                return octetText(fitting.at(pick(int(fitting.size()))));
+        }
+        return octetText(range.minimum + pick(range.maximum - range.minimum + 1));
+    }
+
+    // A text that field `f`'s check refuses, in this mode or another, or that no field holds:
+    // above 255, outside its range, no mask octet, a sign, a letter, four digits.
+    QString refusedOctet(int f)
+    {
+        const Range &range = ranges[f];
+        switch (pick(6)) {
+        case 0:
+            return octetText(256 + pick(744));
+        case 1:
+            if (range.minimum > 0 && chance(500))
+                return octetText(pick(range.minimum));
+            if (range.maximum < 255)
+                return octetText(range.maximum + 1 + pick(255 - range.maximum));
+            return octetText(256 + pick(10));
+        case 2: {
+            int value = pick(256);
+            while (isMaskValue(value))
+                value = pick(256);
+            return octetText(value);
+        }
+        case 3:
+            return signs.at(pick(int(signs.size()))) + QString::number(pick(100));
+        case 4:
+            return QString::number(pick(100)) + QChar(u'a' + pick(26));
+        default:
+            return QString::number(1000 + pick(9000));
+        }
+    }
+
+    QString accessibleOctet(int f)
+    {
+        const int roll = pick(10);
+        if (roll < 4)
+            return takenOctet(f);
+        if (roll < 5)
+            return QString();
+        return refusedOctet(f);
+    }
+
+    // What assistive technology writes as the editor's value.
+    QString accessibleAddress()
+    {
+        QStringList octets;
+        switch (pick(7)) {
+        case 0:
+        case 1:
+            return randomAddressOrMask();
+        case 2:
+        case 3: {
+            for (int i = 0; i < 4; ++i)
+                octets << takenOctet(i);
+            if (chance(500))
+                octets[pick(4)] = refusedOctet(pick(4));
+            return octets.join(QLatin1Char('.'));
+        }
+        case 4:
+            return QString();
+        case 5: {
+            // Too few octets, or too many.
+            const int count = chance(500) ? 2 + pick(2) : 5;
+            for (int i = 0; i < count; ++i)
+                octets << takenOctet(i % 4);
+            return octets.join(QLatin1Char('.'));
+        }
+        default:
+            return randomText(16);
+        }
+    }
+
+    // What an accessible edit of field `f` to `text` leaves, written out again: nothing on a
+    // read-only editor or for what no field holds (a sign, a letter); a refusal, and nothing
+    // else, for what the field's check refuses; else the text.
+    void expectAccessibleField(int f, const QString &text)
+    {
+        accessibleTexts = textsOf(window->fields);
+        if (readOnly)
+            return;
+        if (text.isEmpty()) {
+            accessibleTexts[f].clear();
+            return;
+        }
+        if (digitsValue(text) < 0)
+            return;
+        const Judgement j = judge(text, netmask, ranges[f]);
+        if (j.refused) {
+            expected.append({f, accessibleTexts.at(f), j.warning, false, text, false, false});
+            return;
+        }
+        accessibleTexts[f] = text;
+    }
+
+    // The editor's value: all four fields as the setter fills them, or none; empty clears. The
+    // first octet a field's check refuses is reported.
+    void expectAccessibleAddress(const QString &text)
+    {
+        accessibleTexts = textsOf(window->fields);
+        if (readOnly)
+            return;
+        if (text.isEmpty()) {
+            accessibleTexts = QStringList {QString(), QString(), QString(), QString()};
+            return;
+        }
+        const QStringList parts = text.split(QLatin1Char('.'));
+        if (text.size() > 15 || parts.size() != 4)
+            return;
+        for (const QString &part : parts) {
+            if (digitsValue(part) < 0)
+                return;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Judgement j = judge(parts.at(i), netmask, ranges[i]);
+            if (j.refused) {
+                expected.append(
+                        {i, accessibleTexts.at(i), j.warning, false, parts.at(i), false, false});
+                return;
+            }
+        }
+        if (isDottedAddress(text) && takesAddress(parts))
+            accessibleTexts = parts;
+    }
+
+    // An edit through Qt's accessibility interfaces, as a screen reader or a voice control
+    // makes it: the editor's value, a field's value, or a field's editable text.
+    QString accessibleStep()
+    {
+        accessibleEvent = true;
+        ++accessibleEdits;
+        QAccessibleInterface *address = QAccessible::queryAccessibleInterface(window->editor);
+        if (!address) {
+            reportProblem = QStringLiteral("the editor has no accessible interface");
+            return QStringLiteral("assistive technology finds no editor");
+        }
+        if (chance(250)) {
+            const QString text = accessibleAddress();
+            expectAccessibleAddress(text);
+            address->setText(QAccessible::Value, text);
+            return QStringLiteral("assistive technology sets the editor's value ") + quoted(text);
+        }
+        const int f = pick(4);
+        QLineEdit *field = window->fields.at(f);
+        QAccessibleInterface *octet = chance(500) ? address->child(f)
+                                                  : QAccessible::queryAccessibleInterface(field);
+        if (!octet || octet->object() != field) {
+            reportProblem = QStringLiteral("field %1 has no accessible interface").arg(f);
+            return QStringLiteral("assistive technology finds no field %1").arg(f);
+        }
+        if (octet->state().readOnly != readOnly || octet->state().editable == readOnly)
+            reportProblem = QStringLiteral("field %1 is heard as %2").arg(f).arg(
+                    octet->state().readOnly ? "read-only" : "editable");
+        const QString before = field->text();
+        const int length = int(before.size());
+        if (chance(400)) {
+            const QString text = accessibleOctet(f);
+            expectAccessibleField(f, text);
+            octet->setText(QAccessible::Value, text);
+            return QStringLiteral("assistive technology sets field %1's value %2")
+                    .arg(f)
+                    .arg(quoted(text));
+        }
+        QAccessibleEditableTextInterface *editable = octet->editableTextInterface();
+        if (!editable) {
+            reportProblem = QStringLiteral("field %1 has no editable text interface").arg(f);
+            return QStringLiteral("assistive technology cannot edit field %1").arg(f);
+        }
+        int start = pick(length + 1);
+        int end = start + pick(length - start + 1);
+        const QString text = chance(500) ? accessibleOctet(f) : randomText(3);
+        switch (pick(3)) {
+        case 0: {
+            const QString result = QString(before).replace(start, end - start, text);
+            expectAccessibleField(f, result);
+            editable->replaceText(start, end, text);
+            return QStringLiteral("assistive technology replaces %1-%2 of field %3 by %4")
+                    .arg(start)
+                    .arg(end)
+                    .arg(f)
+                    .arg(quoted(text));
+        }
+        case 1: {
+            const QString result = QString(before).insert(start, text);
+            expectAccessibleField(f, result);
+            editable->insertText(start, text);
+            return QStringLiteral("assistive technology inserts %1 at %2 of field %3")
+                    .arg(quoted(text))
+                    .arg(start)
+                    .arg(f);
+        }
+        default: {
+            const QString result = QString(before).remove(start, end - start);
+            expectAccessibleField(f, result);
+            editable->deleteText(start, end);
+            return QStringLiteral("assistive technology deletes %1-%2 of field %3")
+                    .arg(start)
+                    .arg(end)
+                    .arg(f);
+        }
+        }
+    }
+
     void whileWarningOpen(QMessageBox *box)
     {
         QPointer<QMessageBox> alive(box);
-        const int roll = pick(100);
+        const int roll = editorAlive ? pick(100) : 100;
         if (roll < 8) {
             const QString text = randomAddressOrMask();
             const QStringList octets = text.split(QLatin1Char('.'));
-            window->editor->setTextToLineEdit(text);
+            asSetter([this, &text] { window->editor->setTextToLineEdit(text); });
+            hostInWarning = true;
             if (takesAddress(octets)) {
                 for (Expected &e : expected)
                     e.text = octets.at(e.field);
@@ -838,7 +1225,8 @@ private:
                 pasteInto = -1;
             }
         } else if (roll < 12) {
-            window->editor->clearTextInLineEdit();
+            asSetter([this] { window->editor->clearTextInLineEdit(); });
+            hostInWarning = true;
             for (Expected &e : expected)
                 e.text.clear();
             pasteInto = -1;
@@ -846,6 +1234,8 @@ private:
             // Until the next editor is built: a deleteLater() takes effect only once the box's
             // event loop is left, and the window's members are gone before its fields.
             tearingDown = true;
+            ++warningDeletions;
+            notes += QStringLiteral("; the host deletes the window while the warning is open");
             if (chance(500))
                 delete window.data();
             else
@@ -862,6 +1252,8 @@ private:
     {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        if (deletionRequested)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)
             reactivate(window);
     }
@@ -880,23 +1272,25 @@ private:
         focused = false;
         const bool wasPerson = personEvent && !hostFocus;
         hostFocus = false;
-        // A check due as focus left a field dies with the field when the host deleted the
-        // window first; the window may also go while that check's own box is open.
+        const bool wasAccessible = accessibleEvent;
+        // Deleted by a slot, or by the host while a warning was open: what was still due then
+        // died with the editor, and nothing else of it can be asked.
+        const bool deleted = gone();
+        if (deletionRequested && editorAlive)
+            return QStringLiteral("the editor outlived the deleteLater() of a slot");
         QStringList refused = rejections;
         rejections.clear();
         QStringList refusalsDue;
         for (const Expected &e : wanted) {
-            const QString refusal = QStringLiteral("%1 %2").arg(e.field).arg(e.entry);
-            if (e.onLeave && !window)
-                refused.removeOne(refusal);
-            else
-                refusalsDue << refusal;
+            refusalsDue << QStringLiteral("%1 %2").arg(e.field).arg(e.entry);
+            if (!e.replaced)
+                ++accessibleRefusals;
         }
         const QStringList addressed = addressReports;
         addressReports.clear();
         if (!problem.isEmpty())
             return problem;
-        if (refused != refusalsDue)
+        if (deleted ? !isSubsequence(refused, refusalsDue) : refused != refusalsDue)
             return QStringLiteral("octetRejected for [%1]; refusals due: [%2]")
                     .arg(refused.join(QLatin1String(" | ")),
                          refusalsDue.join(QLatin1String(" | ")));
@@ -906,39 +1300,42 @@ private:
             if (e.boxed)
                 wantedTexts << e.warning;
         }
-        // A check due as focus left a field dies with the field, when the host deleted it.
-        int shown = 0;
-        for (const Expected &e : wanted) {
-            if (!e.boxed)
-                continue;
-            if (shown < warned.size() && warned.at(shown) == e.warning)
-                ++shown;
-            else if (!(e.onLeave && !window))
-                shown = -1;
-            if (shown < 0)
-                break;
-        }
-        if (shown != warned.size())
+        if (deleted ? !isSubsequence(warned, wantedTexts) : warned != wantedTexts)
             return QStringLiteral("warnings shown: [%1]; due: [%2]")
                     .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
-        if (!window) { // deleted while a warning was open
-            fieldChanges = reports = 0;
-            return QString();
-        }
-        // addressChanged: exactly on each change of address(), with the new value; once for a
-        // host call or a paste.
-        const QString addressNow = window->editor->address();
+
+        // addressChanged: never the same value twice in a row, and within one event never ""
+        // between two addresses (a transient of fields not yet settled).
         QString previous = addressBefore;
+        bool emptyAfterAddress = false;
+        bool anAddress = !addressBefore.isEmpty();
         for (const QString &reported : addressed) {
             if (reported == previous)
                 return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
             previous = reported;
+            if (reported.isEmpty()) {
+                emptyAfterAddress = anAddress;
+            } else {
+                if (emptyAfterAddress)
+                    return QStringLiteral("addressChanged reported \"\" between two addresses: "
+                                          "%1, then [%2]")
+                            .arg(quoted(addressBefore), addressed.join(QLatin1String(" | ")));
+                anAddress = true;
+            }
         }
+        if (deleted) {
+            fieldChanges = reports = 0;
+            return QString();
+        }
+        // Exactly on each change of address(), with the new value; once for a host call, a
+        // paste or an accessible edit.
+        const QString addressNow = window->editor->address();
         if (previous != addressNow)
             return QStringLiteral("address() went from %1 to %2; addressChanged reported [%3]")
                     .arg(quoted(addressBefore), quoted(addressNow),
                          addressed.join(QLatin1String(" | ")));
-        if ((wasHostCall || pasteInto >= 0) && warned.isEmpty() && addressed.size() > 1)
+        if ((wasHostCall || pasteInto >= 0 || wasAccessible) && warned.isEmpty()
+            && addressed.size() > 1)
             return QStringLiteral("addressChanged %1 times for one call: [%2]")
                     .arg(addressed.size())
                     .arg(addressed.join(QLatin1String(" | ")));
@@ -963,11 +1360,9 @@ private:
         // No field passes its check out of its range: a replacement passes it again (where the
         // range holds a mask octet at all, for a netmask).
         for (const Expected &e : wanted) {
-            const Range &range = ranges[e.field];
-            const bool maskInRange =
-                    maskIn(range, 255) >= 0;
-            if (texts.at(e.field) == e.text && !e.text.isEmpty() && (!netmask || maskInRange)
-                && judge(e.text, netmask, range).refused)
+            if (e.replaced && texts.at(e.field) == e.text && !e.text.isEmpty()
+                && (!netmask || maskInRange(e.field))
+                && judge(e.text, netmask, ranges[e.field]).refused)
                 return QStringLiteral("field %1 holds %2, which its check refuses")
                         .arg(e.field)
                         .arg(quoted(e.text));
@@ -975,6 +1370,38 @@ private:
         if (!setterTexts.isEmpty() && texts != setterTexts)
             return QStringLiteral("the setter left %1, not %2")
                     .arg(quoted(dotted()), quoted(setterTexts.join(QLatin1Char('.'))));
+        if (!accessibleTexts.isEmpty() && texts != accessibleTexts)
+            return QStringLiteral("the accessible edit left %1, not %2")
+                    .arg(quoted(dotted()), quoted(accessibleTexts.join(QLatin1Char('.'))));
+        // No field changed into what its check refuses: an accessible edit checks the whole text,
+        // anything else a complete entry of three characters (a replacement passes the check
+        // again, where the range holds a mask octet at all, for a netmask).
+        for (int f = 0; f < 4; ++f) {
+            const QString &text = texts.at(f);
+            if (text == textsBefore.at(f) || text.isEmpty()
+                || (!wasAccessible && (text.size() != 3 || (netmask && !maskInRange(f)))))
+                continue;
+            if (judge(text, netmask, ranges[f]).refused)
+                return QStringLiteral("field %1 became %2, which its check refuses")
+                        .arg(f)
+                        .arg(quoted(text));
+        }
+        // A paste or drop is taken whole or not at all: what it does not fill stays, but for
+        // the check of a field that focus left and the host's calls while a warning was open.
+        if (prefixChecked && !hostInWarning) {
+            for (int f = 0; f < 4; ++f) {
+                const bool filled = pasteInto >= 0 && f >= pasteInto
+                        && f < pasteInto + int(pastedOctets.size());
+                bool left = false;
+                for (const Expected &e : wanted)
+                    left = left || (e.onLeave && e.field == f);
+                if (f != pasteTarget && !filled && !left && texts.at(f) != textsBefore.at(f))
+                    return QStringLiteral("a paste into field %1 changed field %2 from %3 to %4")
+                            .arg(pasteTarget)
+                            .arg(f)
+                            .arg(quoted(textsBefore.at(f)), quoted(texts.at(f)));
+            }
+        }
         if (window->editor->mode() != (netmask ? Dotquad::NetmaskMode : Dotquad::AddressMode))
             return QStringLiteral("mode() is not the mode set");
         for (int f = 0; f < 4; ++f) {
@@ -1037,6 +1464,8 @@ private:
         QWidget *focusNow = QApplication::focusWidget();
         if (wasHostCall && focusNow != focusBefore)
             return QStringLiteral("a host call moved the focus");
+        if (wasAccessible && focusNow != focusBefore)
+            return QStringLiteral("an accessible edit moved the focus");
         if (wasFocus
             && (focusNow != window->fields.at(0)
                 || window->fields.at(0)->selectedText() != texts.at(0)))
@@ -1126,6 +1555,17 @@ private:
     QStringList textsBefore;
     QPointer<QWidget> focusBefore;
     QString getterResult;
+    QPointer<Dotquad> editorAlive;
+    int armedSlot = -1;
+    bool armedDirect = false;
+    bool armedWindow = false;
+    bool deletionRequested = false;
+    bool inSetter = false;
+    bool accessibleEvent = false;
+    QStringList accessibleTexts; // what an accessible edit leaves in the fields
+    int pasteTarget = -1;
+    bool hostInWarning = false; // the host set or cleared the fields while a warning was open
+    QString notes; // what happened beside the event: deletions, arming
 };
 
 } // namespace
@@ -1145,18 +1585,29 @@ int main(int argc, char *argv[])
                                     QStringLiteral("N"), QStringLiteral("10000"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
                                   QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Print each event as it ends."));
     parser.addOption(events);
     parser.addOption(seed);
+    parser.addOption(trace);
     parser.process(app);
 
     const qint64 count = parser.value(events).toLongLong();
     const quint32 seedValue = parser.value(seed).toUInt();
     Interaction interaction(seedValue);
-    if (!interaction.run(count, seedValue))
+    if (!interaction.run(count, seedValue, parser.isSet(trace)))
         return 1;
+    const qint64 *deletions = interaction.slotDeletions;
     std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "
-                "changes, %lld events while read-only: all invariants held\n",
+                "changes, %lld events while read-only, %lld accessible edits (%lld refused), "
+                "%lld deletions from slots (addressChanged %lld, octetRejected %lld, "
+                "prefixPasted %lld, editingFinished %lld, sigTextChanged %lld), %lld while a "
+                "warning was open: all invariants held\n",
                 count, seedValue, interaction.warnings, interaction.refusals,
-                interaction.addressChanges, interaction.readOnlyEvents);
+                interaction.addressChanges, interaction.readOnlyEvents,
+                interaction.accessibleEdits, interaction.accessibleRefusals,
+                deletions[0] + deletions[1] + deletions[2] + deletions[3] + deletions[4],
+                deletions[0], deletions[1], deletions[2], deletions[3], deletions[4],
+                interaction.warningDeletions);
     return 0;
 }
