@@ -84,7 +84,7 @@ private:
     // The completion check (fieldwarning.cpp).
     void completeEntry(int field, const QString &entry);
     void checkLeftEntry(int field, const QString &entry);
-    void checkWholeMask();
+    bool refuseWholeMask();
     void refuse(int field, const QString &entry, const AddressRules::Refusal &refusal,
                 bool moveOn);
     void warn(int field, const QString &message);

@@ -33,32 +33,28 @@ void DotquadFieldPrivate::checkLeftEntry(int field, const QString &entry)
         refuse(field, entry, refusal, false);
 }
 
-// Four mask octets with a one after a zero are no netmask: the mask of the leading ones takes
-// their place.
-void DotquadFieldPrivate::checkWholeMask()
+// Four mask octets with a one after a zero are no netmask: told at the octet that breaks the
+// order, then replaced by the mask of its leading ones. True when refused.
+bool DotquadFieldPrivate::refuseWholeMask()
 {
     if (dialogOpen || model.isReadOnly())
-        return;
-    const AddressRules::MaskCheck check = AddressRules::checkMask(model.fieldTexts(), model.rules());
+        return false;
+    const AddressRules::MaskCheck check = model.checkMask();
     if (check.field < 0)
-        return;
-    const QStringList texts = model.fieldTexts();
-    const QString message = Messages::refusal(check.refusal, model.mode(), model.range(check.field));
+        return false;
+    const QString message = model.refusalMessage(check.field, check.refusal);
     if (!model.reject(check.field, check.refusal.refused, message, AddressModel::Source::Person))
-        return;
-    const QString replacement = AddressRules::dotted(check.replacement);
-    // Unless the host changed the fields meanwhile.
-    auto replace = [this, texts, replacement] {
-        if (model.fieldTexts() == texts)
-            model.setAddressText(replacement);
-    };
-    if (model.isReadOnly() || model.warningStyle() != AddressModel::DialogWarning) {
-        replace();
-        if (model.warningStyle() == AddressModel::ToolTipWarning && !model.isReadOnly())
-            showTip(check.field, message);
-        return;
+        return true;
+    const QStringList replacement = check.replacement;
+    if (model.warningStyle() == AddressModel::DialogWarning) {
+        showDialog(message, [this, replacement] { model.replaceAll(replacement); });
+        return true;
     }
-    showDialog(message, replace);
+    if (!model.replaceAll(replacement))
+        return true;
+    if (model.warningStyle() == AddressModel::ToolTipWarning)
+        showTip(check.field, message);
+    return true;
 }
 
 // The host hears of the refusal first; then the person sees it in the warning style, and the

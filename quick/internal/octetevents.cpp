@@ -103,6 +103,9 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        // A netmask that is none is refused instead of finished.
+        if (model.mode() == AddressRules::Mode::Netmask && refuseWholeMask())
+            return true;
         // An on-screen keyboard's digits may have no ".": Enter moves on to the next octet
         // until the address is complete.
         if (field < 3 && model.address().isEmpty())
@@ -214,7 +217,7 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
         hideTip();
     if (model.mode() == AddressRules::Mode::Netmask && !model.isReadOnly() && window
         && window->isActive())
-        QTimer::singleShot(0, this, [this] { checkWholeMask(); });
+        QTimer::singleShot(0, this, [this] { refuseWholeMask(); });
     // Once the checks are done, and Qt's focus change is over: a slot may delete the field.
     QTimer::singleShot(0, this, [this] { finish(false); });
 }

@@ -158,11 +158,13 @@ FieldTestCase {
             { tag: "a run too long for the fields after is refused", clip: "1.2.3", field: 2,
               texts: ["", "", "", ""], focusAfter: 2, prefix: -1 },
             { tag: "an address above 255 is refused whole", clip: "1.2.3.256", field: 0,
-              texts: ["", "", "", ""], focusAfter: 0, prefix: -1 },
+              texts: ["", "", "", ""], focusAfter: 0, prefix: -1,
+              rejected: [3, "256", "256 is not valid. Please specify a value between 0 and 255."] },
             { tag: "a CIDR fills the address and tells the prefix", clip: "10.1.2.3/8", field: 0,
               texts: ["10", "1", "2", "3"], focusAfter: 3, prefix: 8 },
             { tag: "a CIDR with a prefix above 32 is refused", clip: "10.1.2.3/33", field: 0,
-              texts: ["", "", "", ""], focusAfter: 0, prefix: -1 },
+              texts: ["", "", "", ""], focusAfter: 0, prefix: -1,
+              rejected: [0, "33", "33 is not a valid prefix length. Please specify a value between 0 and 32."] },
             { tag: "one octet goes in as typed", clip: "42", field: 1, texts: ["", "42", "", ""],
               focusAfter: 1, prefix: -1 },
             { tag: "a word changes nothing", clip: "router", field: 1, texts: ["", "", "", ""],
@@ -171,16 +173,17 @@ FieldTestCase {
               texts: ["255", "255", "255", "0"], focusAfter: 3, prefix: -1 },
             { tag: "a netmask's bare 16", clip: "16", field: 0, mode: DotquadField.NetmaskMode,
               texts: ["255", "255", "0", "0"], focusAfter: 3, prefix: -1 },
-            // Then the input's own paste keeps the three characters that fit, as a line edit's does,
-            // and they complete the octet.
-            { tag: "no mask is refused as an address in a netmask", clip: "255.0.255.0", field: 0,
-              mode: DotquadField.NetmaskMode, texts: ["255", "", "", ""], focusAfter: 1, prefix: -1 },
+            { tag: "no mask is refused whole in a netmask", clip: "255.0.255.0", field: 0,
+              mode: DotquadField.NetmaskMode, texts: ["", "", "", ""], focusAfter: 0, prefix: -1,
+              rejected: [2, "255.0.255.0",
+                         "255.0.255.0 is not a valid netmask. The ones must come first, as in 255.255.255.0."] },
         ]
     }
 
     function test_paste(data) {
         var field = createField({ mode: data.mode || DotquadField.AddressMode })
         var prefixes = spy(field, "prefixPasted")
+        var rejections = spy(field, "octetRejected")
         setClipboard(data.clip)
         focusOctet(field, data.field)
         keyClick(Qt.Key_V, Qt.ControlModifier)
@@ -189,6 +192,17 @@ FieldTestCase {
         compare(prefixes.count, data.prefix < 0 ? 0 : 1)
         if (data.prefix >= 0)
             compare(prefixes.signalArguments[0][0], data.prefix)
+        // A refused address is refused whole, told as a typed one is, in the field's style.
+        var rejected = data.rejected || null
+        compare(rejections.count, rejected ? 1 : 0)
+        if (!rejected)
+            return
+        compare(rejections.signalArguments[0][0], rejected[0])
+        compare(rejections.signalArguments[0][1], rejected[1])
+        compare(rejections.signalArguments[0][2], rejected[2])
+        var tip = findChild(field, "warningTip")
+        tryCompare(tip, "visible", true)
+        compare(tip.text, rejected[2])
     }
 
     function test_pasteByShiftInsertAndInvokable() {

@@ -263,6 +263,23 @@ FieldTestCase {
         }
     }
 
+    function test_wholeNetmaskOnReturn() {
+        var field = createChecked({ mode: DotquadField.NetmaskMode })
+        var accepted = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'accepted' }", test)
+        accepted.target = field
+        focusOctet(field, 0)
+        type("255.0.255.0")
+        keyClick(Qt.Key_Return)
+        compare(rejections.length, 1)
+        compare(rejections[0].field, 2)
+        compare(rejections[0].text, "255.0.255.0")
+        compare(field.text, "255.0.0.0")
+        compare(accepted.count, 0)
+        keyClick(Qt.Key_Return)
+        compare(accepted.count, 1)
+        compare(rejections.length, 1)
+    }
+
     function test_readOnlyWarnsOfNothing() {
         var field = createChecked({ address: "1.2.3.4", readOnly: true })
         focusOctet(field, 0)
