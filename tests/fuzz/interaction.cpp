@@ -10,6 +10,7 @@
 // --trace prints each event as it ends: a crash comes in the event after the last one printed.
 
 #include "addressrule.h"
+#include "addressrules.h"
 #include "dotquadtest.h"
 
 #include <QAccessible>
@@ -478,7 +479,78 @@ private:
         connect(window->editor, &Dotquad::octetRejected, this,
                 [this](int field, const QString &text, const QString &message) {
                     rejections.append(QStringLiteral("%1 %2").arg(field).arg(text));
-                    const QString due = judge(text, netmask, ranges[field]).warning;
+                    // A netmask of mask octets that is none is refused whole as the person is
+                    // done with it (Return, focus leaving the editor): due when the fields hold
+                    // one, at the first field that breaks the order.
+                    const QString notContiguous = QStringLiteral(
+                            "%1 is not a valid netmask. The ones must come first, as in "
+                            "255.255.255.0.").arg(text);
+                    bool pasted = false;
+                    for (const Expected &e : qAsConst(expected))
+                        pasted = pasted || (e.field == field && e.entry == text && !e.replaced);
+                    if (message == notContiguous && !pasted) {
+                        const QStringList texts = textsOf(window->fields);
+                        int values[4];
+                        bool masks = netmask;
+                        for (int i = 0; i < 4; ++i) {
+                            values[i] = digitsValue(texts.at(i));
+                            masks = masks && isMaskValue(values[i]) && ranges[i].holds(values[i]);
+                        }
+                        const quint32 number = quint32(values[0]) << 24 | quint32(values[1]) << 16
+                                | quint32(values[2]) << 8 | quint32(values[3]);
+                        const quint32 zeros = ~number;
+                        int breaks = -1;
+                        for (int i = 1; i < 4 && breaks < 0; ++i) {
+                            for (int j = 0; j < i; ++j) {
+                                if (values[j] != 255 && values[i] != 0)
+                                    breaks = i;
+                            }
+                        }
+                        if (masks && (zeros & (zeros + 1)) != 0
+                            && text == QStringLiteral("%1.%2.%3.%4").arg(values[0]).arg(values[1])
+                                               .arg(values[2]).arg(values[3])
+                            && field == breaks) {
+                            // Replaced by the mask of its leading ones, or, where a range
+                            // refuses that mask's zeros, by the shortest longer one it takes.
+                            int ones = 0;
+                            while (ones < 32 && (number & (0x80000000u >> ones)))
+                                ++ones;
+                            const auto maskOf = [](int prefix) {
+                                return prefix == 0 ? 0u : ~0u << (32 - prefix);
+                            };
+                            quint32 replacement = maskOf(ones);
+                            for (int p = ones; p <= 32; ++p) {
+                                bool fits = true;
+                                for (int i = 0; i < 4; ++i)
+                                    fits = fits && ranges[i].holds(int(maskOf(p) >> (24 - 8 * i)) & 0xFF);
+                                if (fits) {
+                                    replacement = maskOf(p);
+                                    break;
+                                }
+                            }
+                            wholeMaskRefused = true;
+                            // What an earlier refusal of this event put in goes too.
+                            for (Expected &e : expected) {
+                                e.text = QString::number((replacement >> (24 - 8 * e.field)) & 0xFF);
+                                e.replaced = false; // the whole mask's replacement, not its own
+                            }
+                            expected.append({field,
+                                             QString::number((replacement >> (24 - 8 * field)) & 0xFF),
+                                             message, false, text,
+                                             style == Dotquad::DialogWarning && !readOnly, false});
+                        } else if (reportProblem.isEmpty()) {
+                            reportProblem = QStringLiteral("a whole netmask refused in field %1: %2")
+                                                    .arg(field)
+                                                    .arg(quoted(text));
+                        }
+                    }
+                    // A refused paste's expectation names its own message (a prefix's, a
+                    // whole netmask's); any other refusal's is the typed entry's.
+                    QString due = judge(text, netmask, ranges[field]).warning;
+                    for (const Expected &e : qAsConst(expected)) {
+                        if (!e.replaced && e.field == field && e.entry == text)
+                            due = e.warning;
+                    }
                     if (message != due && reportProblem.isEmpty())
                         reportProblem = QStringLiteral("octetRejected gave the message %1 for %2")
                                                 .arg(quoted(message), quoted(text));
@@ -648,6 +720,9 @@ private:
         }
         if (roll < 640) {
             const Key &k = shortcutKeys[pick(int(std::size(shortcutKeys)))];
+            if (k.key == Qt::Key_V)
+                expectPaste(QGuiApplication::clipboard()->text(),
+                            window->fields.indexOf(qobject_cast<QLineEdit *>(focus())), false);
             QTest::keyClick(focus(), k.key, k.modifiers);
             return QStringLiteral("key ") + QLatin1String(k.name);
         }
@@ -762,33 +837,12 @@ private:
         if (chance(200))
             text = QStringLiteral(" \t") + text + QStringLiteral("\n");
         prefixChecked = true;
-        const QString trimmed = text.trimmed();
-        QStringList octets = trimmed.split(QLatin1Char('.'));
-        bool whole = isDottedAddress(trimmed) && takesAddress(octets);
-        bool run = octets.size() >= 2 && octets.size() <= 3;
-        for (const QString &octet : octets)
-            run = run && isOctetGroup(octet);
-        int prefix = -1;
-        const int slash = trimmed.indexOf(QLatin1Char('/'));
-        if (netmask && prefixOf(trimmed) >= 0) {
-            octets = maskText(prefixOf(trimmed)).split(QLatin1Char('.'));
-            whole = takesAddress(octets);
-            run = false;
-        } else if (slash >= 0) {
-            octets = trimmed.left(slash).split(QLatin1Char('.'));
-            const QString digits = trimmed.mid(slash + 1);
-            whole = isDottedAddress(trimmed.left(slash)) && takesAddress(octets)
-                    && !digits.startsWith(QLatin1Char('/')) && prefixOf(digits) >= 0;
-            if (whole)
-                prefix = prefixOf(digits);
-            run = false;
-        }
-
         QLineEdit *target = nullptr;
         QString how;
         if (chance(300)) {
             const int f = pick(4);
             target = window->fields.at(f);
+            expectPaste(text, f);
             QMimeData data;
             data.setText(text);
             const QPoint at = target->rect().center();
@@ -803,6 +857,7 @@ private:
         } else {
             QWidget *widget = focus();
             target = qobject_cast<QLineEdit *>(widget);
+            expectPaste(text, window->fields.indexOf(target));
             QGuiApplication::clipboard()->setText(text);
             if (chance(500))
                 QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
@@ -814,13 +869,51 @@ private:
             return how + QLatin1Char(' ') + quoted(text);
         const int index = window->fields.indexOf(target);
         pasteTarget = index;
-        if (!readOnly && index >= 0
-            && (whole || (run && index + octets.size() <= 4 && takesRun(octets, index)))) {
-            pasteInto = whole ? 0 : index;
-            pastedOctets = octets;
-            expectedPrefix = prefix;
-        }
         return how + QLatin1Char(' ') + quoted(text);
+    }
+
+    // What pasting or dropping `text` into field `index` is due to do, told before the event,
+    // whose slots see it happen.
+    void expectPaste(const QString &text, int index, bool taken = true)
+    {
+        const QStringList before = textsOf(window->fields);
+        if (readOnly || index < 0)
+            return;
+        // Which shapes hold an address is the rules' judge's, checked on its own against rules
+        // written out by hand (tst_pasterules); here, that the editor applies its verdict.
+        AddressRules::Constraints constraints;
+        constraints.mode = netmask ? AddressRules::Mode::Netmask : AddressRules::Mode::Address;
+        for (int i = 0; i < 4; ++i)
+            constraints.ranges[i] = {ranges[i].minimum, ranges[i].maximum};
+        const AddressRules::PasteVerdict verdict =
+                AddressRules::judgePaste(text, index, constraints);
+        if (verdict.outcome == AddressRules::PasteVerdict::Taken && taken) {
+            pasteInto = verdict.first;
+            pastedOctets = verdict.octets;
+            expectedPrefix = verdict.prefix;
+        } else if (verdict.outcome == AddressRules::PasteVerdict::Refused) {
+            const int f = verdict.refusedField;
+            const QString shown = verdict.refusal.refused;
+            QString warning;
+            switch (verdict.refusal.kind) {
+            case AddressRules::Refusal::BadPrefix:
+                warning = QStringLiteral("%1 is not a valid prefix length. Please specify a value "
+                                         "between 0 and 32.")
+                                  .arg(shown);
+                break;
+            case AddressRules::Refusal::NotContiguous:
+                warning = QStringLiteral("%1 is not a valid netmask. The ones must come first, as "
+                                         "in 255.255.255.0.")
+                                  .arg(shown);
+                break;
+            default:
+                warning = warningFor(shown, verdict.refusal.kind == AddressRules::Refusal::NotMaskOctet,
+                                     netmask, ranges[f]);
+                break;
+            }
+            expected.append({f, before.at(f), warning, false, verdict.refusedText,
+                             style == Dotquad::DialogWarning, false});
+        }
     }
 
     QString hostStep()
@@ -1351,7 +1444,12 @@ private:
         fieldChanges = reports = 0;
 
         const QStringList texts = textsOf(window->fields);
+        const bool wholeMask = wholeMaskRefused;
+        wholeMaskRefused = false;
         for (const Expected &e : wanted) {
+            // A whole netmask's replacement overrides what a field's own check put in.
+            if (wholeMask && !e.replaced)
+                continue;
             if (texts.at(e.field) != e.text)
                 return QStringLiteral("field %1 holds %2 after the warning, not %3")
                         .arg(e.field)
@@ -1537,6 +1635,7 @@ private:
     bool separatorAdvances = false;
     int pasteInto = -1;
     QStringList pastedOctets;
+    bool wholeMaskRefused = false;
     int expectedPrefix = -1;
     bool prefixChecked = false; // by a paste of this step's own text
     QList<int> reportedPrefixes;
