@@ -87,9 +87,12 @@ void Dotquad::initLayout()
 void Dotquad::slot_text_Changed(const QString &text)
 {
     DotquadPrivate *d = DotquadPrivate::get(this);
-    for (int i = 0; i < 4; ++i) {
-        if (sender() == partLineEdits[i] && d)
+    const QObject *field = sender(); // asked once: it locks
+    for (int i = 0; i < 4 && d; ++i) {
+        if (field == partLineEdits[i]) {
             d->fieldTextChanged(i, text);
+            return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "dotquaddelegate.h"
 #include "dotquad.h"
+#include "internal/dotquadprivate.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -55,9 +56,10 @@ QSize DotquadDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     const QSize hint = QStyledItemDelegate::sizeHint(option, index);
     const QFontMetrics &metrics = option.fontMetrics;
     // Four fields of three digits, each with QLineEdit's text margins of 2 on either side,
-    // three dots, and the editor's layout margins of 3, inside a line edit's frame.
+    // three dots, and the editor's own layout margins, inside a line edit's frame.
+    const QMargins margins = DotquadPrivate::layoutMargins();
     const int width = 4 * (metrics.horizontalAdvance(QStringLiteral("000")) + 4)
-            + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + 3;
+            + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + margins.left() + margins.right();
     QStyleOptionFrame frame;
     if (option.widget)
         frame.initFrom(option.widget);

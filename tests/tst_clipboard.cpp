@@ -60,7 +60,8 @@ void tst_Clipboard::paste_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("focusAfter");
-    QTest::addColumn<int>("cursorAfter"); // -1: the focused field's whole text selected
+    QTest::addColumn<int>("cursorAfter"); // -1: the focused field's whole text selected; -2: either
+                                          // (a window system's activation after a box decides)
     QTest::addColumn<QStringList>("reported");
     QTest::addColumn<QString>("warning"); // the warning box's text; empty: none
 
@@ -93,6 +94,16 @@ void tst_Clipboard::paste_data()
         {"unchanged octets are not reported", held, 1, "1.2.30.4", {"1", "2", "30", "4"}, 3, 1,
          {"1.2.30.4"}, none},
         {"padded address", empty, 1, " \t192.168.1.20\r\n ", address, 3, 2, addressReports, none},
+        // Every separator the keys take separates a pasted address's octets.
+        {"commas separate", empty, 0, "192,168,1,20", address, 3, 2, addressReports, none},
+        {"full-width and ideographic dots separate", empty, 0, QString::fromUtf8("192．168。1．20"),
+         address, 3, 2, addressReports, none},
+        {"full-width digits and a full-width prefix", empty, 0,
+         QString::fromUtf8("１９２.１６８.１.２０/２４"),
+         {QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"),
+          QString::fromUtf8("２０")}, 3, 2,
+         {QString::fromUtf8("１９２..."), QString::fromUtf8("１９２.１６８.."),
+          QString::fromUtf8("１９２.１６８.１."), QString::fromUtf8("１９２.１６８.１.２０")}, none},
         {"leading zeros stay as written", empty, 0, "010.001.02.3", {"010", "001", "02", "3"}, 3, 1,
          {"010...", "010.001..", "010.001.02.", "010.001.02.3"}, none},
         {"address in Arabic-Indic digits", empty, 0, QString::fromUtf8("١٩.١.٠.٧"),
@@ -113,7 +124,9 @@ void tst_Clipboard::paste_data()
         {"three octets do not fit after field 2", empty, 2, "1.2.3", empty, 2, 0, {}, none},
         // A text that holds an address is taken whole or refused whole, with the warning the
         // offending octet would get typed; the fields keep their texts.
-        {"above 255 in an address is refused whole", held, 0, "256.1.1.1", held, 0, -1, {},
+        {"above 255 in an address is refused whole", empty, 0, "256.1.1.1", empty, 0, 0, {},
+         warningText(256)},
+        {"above 255 leaves held octets as they were", held, 1, "1.2.3.256", held, 1, -2, {},
          warningText(256)},
         {"above 255 in a run is refused whole", empty, 1, "1.300", empty, 1, 0, {}, warningText(300)},
         {"four digits in a group are above 255", empty, 0, "1.2.3.1000", empty, 0, 0, {},
@@ -124,7 +137,7 @@ void tst_Clipboard::paste_data()
         {"letters", empty, 0, "a.b.c.d", empty, 0, 0, {}, none},
         {"an address with a prefix fills the fields", empty, 2, " 10.0.0.0/8\n", {"10", "0", "0", "0"}, 3, 1,
          {"10...", "10.0..", "10.0.0.", "10.0.0.0"}, none},
-        {"a prefix above 32 is refused whole", held, 2, "10.0.0.0/33", held, 2, -1, {}, prefix33},
+        {"a prefix above 32 is refused whole", empty, 2, "10.0.0.0/33", empty, 2, 0, {}, prefix33},
         {"a prefix that is no number", empty, 0, "10.0.0.0/x", empty, 0, 0, {}, none},
         {"a slash with nothing after it", empty, 0, "10.0.0.0/", empty, 0, 0, {}, none},
         {"a prefix after an invalid address is refused whole", empty, 0, "10.0.0.256/8", empty, 0, 0, {},
@@ -179,9 +192,9 @@ void tst_Clipboard::paste()
     QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
     QCOMPARE(reports(spy), reported);
     QLineEdit *focused = w.fields.at(focusAfter);
-    if (cursorAfter < 0) {
+    if (cursorAfter == -1) {
         QCOMPARE(focused->selectedText(), focused->text());
-    } else if (way != Drop && way != MiddleButton) {
+    } else if (cursorAfter >= 0 && way != Drop && way != MiddleButton) {
         QVERIFY(!focused->hasSelectedText());
         QCOMPARE(focused->cursorPosition(), cursorAfter);
     }

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void checkWhenFocusLeaves();
     void contiguity_data();
     void contiguity();
+    void wholeNetmaskRefused_data();
+    void wholeNetmaskRefused();
     void setters_data();
     void setters();
     void switchingModeKeepsTexts();
@@ -632,6 +634,95 @@ void tst_NetworkForm::cidrPasteFillsTheNetmask()
     QCOMPARE(netmask->prefixLength(), 24);
     QCOMPARE(masks.count(), 4);
     QCOMPARE(QApplication::focusWidget(), w.fields.at(3));
+}
+
+void tst_NetworkForm::wholeNetmaskRefused_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish"); // "tab", "click" or "return"
+    QTest::addColumn<int>("field"); // the field octetRejected names; -1: no refusal
+    QTest::addColumn<QString>("after");
+
+    const struct
+    {
+        const char *name;
+        const char *typed;
+        const char *finish;
+        int field;
+        const char *after;
+    } cases[] = {
+            {"a gap, Tab out of the editor", "255.0.255.0", "tab", 2, "255.0.0.0"},
+            {"a gap, a click outside", "255.0.255.0", "click", 2, "255.0.0.0"},
+            {"a gap, Return", "255.0.255.0", "return", 2, "255.0.0.0"},
+            {"ones after the first zero bits", "255.128.255.0", "return", 2, "255.128.0.0"},
+            {"a one in the last field", "0.0.0.128", "tab", 3, "0.0.0.0"},
+            {"a contiguous mask passes", "255.255.192.0", "return", -1, "255.255.192.0"},
+    };
+    for (const auto &style : warningStyles) {
+        for (const auto &c : cases) {
+            QTest::addRow("%s: %s", style.name, c.name)
+                    << int(style.style) << c.typed << c.finish << c.field << c.after;
+        }
+    }
+}
+
+// Four mask octets that form no mask are told once the person is done with the editor:
+// octetRejected for the field that breaks the order, the warning in the style's way, and the
+// mask of the leading ones in their place.
+void tst_NetworkForm::wholeNetmaskRefused()
+{
+    QFETCH(int, style);
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(int, field);
+    QFETCH(QString, after);
+
+    HostWindow w;
+    w.editor->setMode(Dotquad::NetmaskMode);
+    w.editor->setWarningStyle(Dotquad::WarningStyle(style));
+    WarningCloser closer(&w);
+    QVERIFY(w.showAndFocus(0));
+    QSignalSpy rejected(w.editor, &Dotquad::octetRejected);
+    QSignalSpy finished(w.editor, &QLineEdit::editingFinished);
+    typeKeys(typed);
+    QCOMPARE(rejected.count(), 0);
+    if (finish == QLatin1String("tab")) {
+        while (QApplication::focusWidget() != w.after)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (finish == QLatin1String("click")) {
+        QTest::mouseClick(w.after, Qt::LeftButton);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    const QString message = QStringLiteral("%1 is not a valid netmask. The ones must come first, "
+                                           "as in 255.255.255.0.").arg(typed);
+    QTRY_COMPARE(textsOf(w.fields).join(QLatin1Char('.')), after);
+    QTest::qWait(20);
+    QCOMPARE(rejected.count(), field < 0 ? 0 : 1);
+    if (field >= 0) {
+        QCOMPARE(rejected.at(0).at(0).toInt(), field);
+        QCOMPARE(rejected.at(0).at(1).toString(), typed);
+        QCOMPARE(rejected.at(0).at(2).toString(), message);
+    }
+    const bool boxed = field >= 0 && style == Dotquad::DialogWarning;
+    QCOMPARE(closer.seen.size(), boxed ? 1 : 0);
+    if (boxed) {
+        QCOMPARE(closer.seen.at(0).title, QStringLiteral("Error"));
+        QCOMPARE(closer.seen.at(0).text, message);
+    }
+    QCOMPARE(w.editor->address(), after);
+    // A refused Return finishes nothing; the next one finishes the replacement.
+    if (finish == QLatin1String("return")) {
+        QCOMPARE(finished.count(), field < 0 ? 1 : 0);
+        if (field >= 0) {
+            reactivate(&w);
+            QTRY_VERIFY(w.editor->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(finished.count(), 1);
+        }
+    }
 }
 
 QTEST_MAIN(tst_NetworkForm)

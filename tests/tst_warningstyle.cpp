@@ -39,6 +39,8 @@ private Q_SLOTS:
     void refusal();
     void tipHidesOnNextKey();
     void tipHidesAfterAFewSeconds();
+    void tipGoesWithItsCause_data();
+    void tipGoesWithItsCause();
     void styleCanChangeInTheSlot();
     void noSignalWithoutRefusal_data();
     void noSignalWithoutRefusal();
@@ -195,6 +197,46 @@ void tst_WarningStyle::tipHidesOnNextKey()
     typeKeys(QStringLiteral("2.1"));
     QCOMPARE(textsOf(w.fields), QStringList({"192", "1", "", ""}));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+}
+
+void tst_WarningStyle::tipGoesWithItsCause_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the next key in another field") << "key in field 1";
+    QTest::newRow("focus leaving the editor by Tab") << "tab out";
+    QTest::newRow("focus leaving the editor by a click") << "click outside";
+    QTest::newRow("the next refusal, told by no warning") << "refusal";
+}
+
+// A netmask's "25." is refused as focus leaves field 0, whose tip then stands under it while
+// the person types on in field 1: the tip is the editor's, and goes with what follows.
+void tst_WarningStyle::tipGoesWithItsCause()
+{
+    QFETCH(QString, then);
+    HostWindow w;
+    w.editor->setMode(Dotquad::NetmaskMode);
+    w.editor->setWarningStyle(Dotquad::ToolTipWarning);
+    QVERIFY(w.showAndFocus(0));
+    typeKeys(QStringLiteral("25."));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+
+    if (then == QLatin1String("key in field 1")) {
+        typeKeys(QStringLiteral("2"));
+    } else if (then == QLatin1String("tab out")) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.after);
+    } else if (then == QLatin1String("click outside")) {
+        QTest::mouseClick(w.after, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.after);
+    } else {
+        w.editor->setWarningStyle(Dotquad::NoWarning);
+        typeKeys(QStringLiteral("250"));
+    }
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::qWait(100);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void tst_WarningStyle::tipHidesAfterAFewSeconds()

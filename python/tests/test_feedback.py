@@ -3,9 +3,11 @@
 
 """Warning styles and octetRejected, the read-only editor, and addressChanged from Python."""
 
+import importlib
+
 import pytest
 
-from conftest import QApplication, qt, type_keys
+from conftest import QApplication, QTest, fields_of, qt, type_keys
 from dotquad import Dotquad
 
 MESSAGE = "256 is not valid. Please specify a value between 0 and 255."
@@ -79,3 +81,46 @@ def test_address_changed_once_per_call(qtbot):
     meta = editor.metaObject()
     address = meta.property(meta.indexOfProperty("address"))
     assert bytes(address.notifySignal().methodSignature()) == b"addressChanged(QString)"
+
+
+def test_change_signals_only_on_a_change(qtbot):
+    editor = Dotquad()
+    qtbot.addWidget(editor)
+    modes, styles, read_only = [], [], []
+    editor.modeChanged.connect(modes.append)
+    editor.warningStyleChanged.connect(styles.append)
+    editor.readOnlyChanged.connect(read_only.append)
+
+    editor.setMode(Dotquad.Mode.NetmaskMode)
+    editor.setMode(Dotquad.Mode.NetmaskMode)
+    editor.setWarningStyle(Dotquad.WarningStyle.NoWarning)
+    editor.setWarningStyle(Dotquad.WarningStyle.NoWarning)
+    editor.setReadOnly(True)
+    editor.setReadOnly(True)
+
+    assert modes == [Dotquad.Mode.NetmaskMode]
+    assert styles == [Dotquad.WarningStyle.NoWarning]
+    assert read_only == [True]
+
+
+def test_a_slot_may_delete_the_editor_on_typing(qtbot):
+    window = qt.QtWidgets.QWidget()
+    editor = Dotquad(window)
+    window.show()
+    qtbot.waitExposed(window)
+    editor.setTextToLineEdit("1.2.3.4")
+    field = fields_of(editor)[3]
+    field.setFocus()
+    sip = importlib.import_module(Dotquad.__mro__[1].__module__.split(".")[0] + ".sip")
+    deleted = []
+
+    def delete_editor(address):
+        deleted.append(address)
+        sip.delete(editor)  # at once, from the slot
+
+    editor.addressChanged.connect(delete_editor)
+    QTest.keyClick(field, qt.QtCore.Qt.Key.Key_End)
+    QTest.keyClick(field, qt.QtCore.Qt.Key.Key_5)
+
+    assert deleted == ["1.2.3.45"]
+    window.close()

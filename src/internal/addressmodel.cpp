@@ -5,6 +5,7 @@
 #include "messages.h"
 
 #include <QObject>
+#include <QStringBuilder>
 #include <QTimer>
 
 AddressModel::AddressModel(QObject *owner, View *view)
@@ -43,8 +44,9 @@ QStringList AddressModel::fieldTexts() const
 
 QString AddressModel::dottedText() const
 {
-    // One multi-argument substitution, as AddressRules::dotted(), without a list on every key.
-    return QStringLiteral("%1.%2.%3.%4").arg(texts[0], texts[1], texts[2], texts[3]);
+    // Reported on every change of a field: one concatenation, no list and no format to parse.
+    const QChar dot = QLatin1Char('.');
+    return texts[0] + dot + texts[1] + dot + texts[2] + dot + texts[3];
 }
 
 QString AddressModel::address() const

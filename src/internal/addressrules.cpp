@@ -90,11 +90,20 @@ quint32 toNumber(const int values[4])
 
 QString fromNumber(quint32 address)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-            .arg(address >> 24)
-            .arg((address >> 16) & 0xFF)
-            .arg((address >> 8) & 0xFF)
-            .arg(address & 0xFF);
+    // By hand rather than with arg(): every settled address is built here.
+    QChar digits[longestAddress];
+    int length = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const int octet = (address >> shift) & 0xFF;
+        if (octet >= 100)
+            digits[length++] = QLatin1Char(char('0' + octet / 100));
+        if (octet >= 10)
+            digits[length++] = QLatin1Char(char('0' + octet / 10 % 10));
+        digits[length++] = QLatin1Char(char('0' + octet % 10));
+        if (shift > 0)
+            digits[length++] = QLatin1Char('.');
+    }
+    return QString(digits, length);
 }
 
 QStringList pastedOctets(const QString &text)

@@ -40,7 +40,7 @@ DotquadPart *DotquadPrivate::field(const Dotquad *editor, int index)
 
 void DotquadPrivate::attach()
 {
-    frame = new EditorFrame(editor, &model);
+    frame = new EditorFrame(editor, &model, editor->partLineEdits[0]);
     for (int i = 0; i < 4; ++i) {
         editor->partLineEdits[i]->setModel(&model, i);
         editor->partLineEdits[i]->setFocusWatcher(frame);

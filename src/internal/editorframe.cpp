@@ -4,16 +4,16 @@
 #include "editorframe.h"
 #include "addressmodel.h"
 #include "dotquad.h"
-#include "dotquadprivate.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 
-EditorFrame::EditorFrame(Dotquad *editor, const AddressModel *model)
+EditorFrame::EditorFrame(Dotquad *editor, const AddressModel *model, DotquadPart *firstField)
     : QValidator(editor)
     , editor(editor)
     , model(model)
+    , firstField(firstField)
 {
     editor->setValidator(this);
     // Return finishes the editor through QLineEdit's own handling of the key, which reaches the
@@ -83,7 +83,7 @@ void EditorFrame::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
         return;
 
     holder = nullptr;
-    editor->setFocusProxy(DotquadPrivate::field(editor, 0));
+    editor->setFocusProxy(firstField);
     // The frame itself is never edited, so QLineEdit would not finish it: the fields' changes
     // count instead.
     const bool finished = changedSinceFinished && model->isAcceptable();

@@ -25,8 +25,9 @@ class Dotquad;
 class EditorFrame : public QValidator, public FieldFocusWatcher
 {
 public:
-    // Installs itself on `editor`, whose state `model` holds.
-    EditorFrame(Dotquad *editor, const AddressModel *model);
+    // Installs itself on `editor`, whose state `model` holds and whose first field is
+    // `firstField`.
+    EditorFrame(Dotquad *editor, const AddressModel *model, DotquadPart *firstField);
 
     State validate(QString &input, int &pos) const override;
 
@@ -46,6 +47,7 @@ private:
 
     Dotquad *editor;
     const AddressModel *const model;
+    DotquadPart *const firstField;
     // The field through which the editor, as one unit, holds the focus; null while it does not.
     DotquadPart *holder = nullptr;
     // QLineEdit's rule for editingFinished on focus loss: only after a change since the last.

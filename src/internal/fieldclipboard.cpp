@@ -37,6 +37,12 @@ QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot, Meth
 // Ctrl+V, Shift+Insert and Copy with nothing selected; true when the key was taken.
 bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
 {
+    // No platform binds a plain digit to Paste or Copy: typing skips the walk through the key
+    // bindings that matches() makes.
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isDigit()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         if (!pasteText(QGuiApplication::clipboard()->text()))
             return false;
