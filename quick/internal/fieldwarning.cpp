@@ -9,6 +9,7 @@
 #include "addressrules.h"
 #include "messages.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 void DotquadFieldPrivate::completeEntry(int field, const QString &entry)
@@ -50,7 +51,9 @@ bool DotquadFieldPrivate::refuseWholeMask()
         showDialog(message, [this, replacement] { model.replaceAll(replacement); });
         return true;
     }
-    if (!model.replaceAll(replacement))
+    // The replacement reports the address, and a slot may delete the field.
+    QPointer<QObject> guard(q);
+    if (!model.replaceAll(replacement) || !guard)
         return true;
     if (model.warningStyle() == AddressModel::ToolTipWarning)
         showTip(check.field, message);
@@ -72,14 +75,16 @@ void DotquadFieldPrivate::refuse(int field, const QString &entry,
     const QString replacement = refusal.replacement;
     if (style == AddressModel::DialogWarning) {
         showDialog(message, [this, field, entry, replacement, moveOn] {
-            if (!model.replace(field, entry, replacement))
+            QPointer<QObject> guard(q);
+            if (!model.replace(field, entry, replacement) || !guard)
                 return;
             if (moveOn && field < 3 && !model.isReadOnly())
                 moveToNext(field);
         });
         return;
     }
-    if (!model.replace(field, entry, replacement))
+    QPointer<QObject> guard(q);
+    if (!model.replace(field, entry, replacement) || !guard)
         return;
     if (inputs[field]->hasActiveFocus())
         selectAllOf(field);
