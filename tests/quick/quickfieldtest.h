@@ -47,7 +47,8 @@ public:
             return false;
         view.show();
         view.requestActivate();
-        if (!QTest::qWaitForWindowActive(&view))
+        // Generous: the lifetime test runs under valgrind, on a machine the other tests load.
+        if (!QTest::qWaitForWindowActive(&view, 30000))
             return false;
         QQuickItem *input = octet(octetIndex);
         if (!input)

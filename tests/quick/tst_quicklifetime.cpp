@@ -118,8 +118,9 @@ void tst_QuickLifetime::deleteFromSlot()
         elsewhere->forceActiveFocus();
     if (field && way.endsWith(QLatin1String("and return")))
         QTest::keyClick(&host.view, Qt::Key_Return);
-    QTRY_VERIFY(emitted);
-    QTRY_VERIFY(!field);
+    // Generous, for valgrind on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(emitted, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!field, 30000);
     // Keys after the deletion reach nothing of it.
     typeKeys(&host.view, QStringLiteral("1."));
     QTest::qWait(10);
