@@ -31,12 +31,10 @@ function(dotquad_library target)
         ${src}/internal/editorframe.cpp
         ${src}/internal/editorframe.h
         ${src}/internal/fieldclipboard.cpp
-        ${src}/internal/octetvalidator.cpp
-        ${src}/internal/octetvalidator.h
     )
     target_include_directories(${target} PRIVATE ${src} ${src}/internal)
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)
-    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_model)
+    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_model dotquad_validator)
     set_target_properties(${target} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DOTQUADFIELDPRIVATE_H
+#define DOTQUADFIELDPRIVATE_H
+
+#include "addressmodel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QInputMethodEvent;
+class QKeyEvent;
+class QQuickItem;
+class QValidator;
+QT_END_NAMESPACE
+
+class DotquadField;
+
+// The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
+// octet inputs, turns the inputs' events into the model's requests (octetevents.cpp) and tells
+// the person of refusals.
+class DotquadFieldPrivate : public QObject, public AddressModel::View
+{
+    Q_OBJECT
+
+public:
+    explicit DotquadFieldPrivate(DotquadField *field);
+    ~DotquadFieldPrivate() override;
+
+    // Builds the view once the field is in its QML engine.
+    void createView();
+
+    // The focused octet, or `fallback` while none has the focus.
+    int focusedField(int fallback) const;
+    void pasteInto(int field);
+    void copyFrom(int field);
+    void selectAllOf(int field);
+
+    AddressModel model;
+
+    // AddressModel::View
+    void showText(int field, const QString &text) override;
+    void textShown(int field) override;
+    void addressChanged(const QString &address) override;
+    void octetRejected(int field, const QString &text, const QString &message,
+                       AddressModel::Source source) override;
+    void prefixPasted(int prefixLength) override;
+    void modeChanged() override;
+    void warningStyleChanged() override;
+    void readOnlyChanged() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    // From the inputs' and the view's QML signals.
+    void deliverTextChanged();
+    void deliverTextEdited();
+    void deliverWarningClosed();
+
+private:
+    int indexOf(const QObject *input) const;
+    bool isOctet(const QQuickItem *item) const;
+    QString octetText(int field) const;
+    // Whether an input's text change is the person's: a key or an input method's event the
+    // input handles, or its own paste.
+    bool personEditing() const;
+    void inputFocusChanged(int field, bool focused);
+    void updateAcceptable();
+
+    // octetevents.cpp
+    bool keyPress(int field, QKeyEvent *event);
+    bool inputMethod(int field, QInputMethodEvent *event);
+    void forward(int field, QEvent *event);
+    bool canAdvance(int field) const;
+    void moveToPrev(int field);
+    void moveToNext(int field);
+    void finish(bool returnPressed);
+
+    // The completion check (fieldwarning.cpp).
+    void completeEntry(int field, const QString &entry);
+    void checkLeftEntry(int field, const QString &entry);
+    bool refuseWholeMask();
+    void refuse(int field, const QString &entry, const AddressRules::Refusal &refusal,
+                bool moveOn);
+    void warn(int field, const QString &message);
+    void showTip(int field, const QString &message);
+    void showDialog(const QString &message, std::function<void()> then);
+    void hideTip();
+
+    DotquadField *const q;
+    QQuickItem *view = nullptr;
+    QQuickItem *inputs[4] = {};
+    QValidator *validator;
+    // Set while an input handles a key forwarded to it, so that an entry completed by that key
+    // is checked once the input is done with it.
+    int handlingKey = -1;
+    QString pendingEntry;
+    QQuickItem *forwarding = nullptr;
+    bool personPasting = false;
+    bool acceptable = true;
+    bool changedSinceFinished = false;
+    bool tipShown = false;
+    // The dialog leaves the focus in the octet, which hands it the keys that close it.
+    bool dialogOpen = false;
+    // What the dialog's closing does: the replacement, and the move to the next octet.
+    std::function<void()> afterDialog;
+};
+
+#endif // DOTQUADFIELDPRIVATE_H

@@ -1,0 +1,238 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What the octet inputs' events do: the keys that move between them, separators, Return,
+// focus, input methods and the clipboard's keys.
+
+#include "dotquadfield.h"
+#include "dotquadfieldprivate.h"
+#include "addressrules.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+// What moves on to the next octet like ".": the rules' separators, one at a time.
+bool isSeparatorText(const QString &text)
+{
+    return text.size() == 1 && AddressRules::isSeparator(text.at(0));
+}
+
+bool isSeparatorKey(const QKeyEvent *event)
+{
+    // The keypad's decimal key gives Key_Comma or Key_Period, whatever the locale writes on it.
+    return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma
+            || isSeparatorText(event->text());
+}
+
+} // namespace
+
+bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    const int field = indexOf(watched);
+    if (field < 0 || watched == forwarding)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPress(field, static_cast<QKeyEvent *>(event));
+    case QEvent::InputMethod:
+        if (dialogOpen) {
+            event->ignore();
+            return true;
+        }
+        return inputMethod(field, static_cast<QInputMethodEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+// Lets the input handle `event` itself, from inside this filter.
+void DotquadFieldPrivate::forward(int field, QEvent *event)
+{
+    QQuickItem *input = inputs[field];
+    forwarding = input;
+    QCoreApplication::sendEvent(input, event);
+    forwarding = nullptr;
+}
+
+bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
+{
+    // Modal: no key reaches the octet while the dialog is open; these close it, as OK does.
+    if (dialogOpen) {
+        event->accept();
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat())
+                QMetaObject::invokeMethod(view, "closeDialog");
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    if (tipShown)
+        hideTip();
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteInto(field);
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)
+        && inputs[field]->property("selectedText").toString().isEmpty()) {
+        event->accept();
+        copyFrom(field);
+        return true;
+    }
+    if (isSeparatorKey(event)) {
+        // Never typed into the field: the validator would refuse it anyway.
+        event->accept();
+        if (canAdvance(field))
+            moveToNext(field);
+        return true;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        // A netmask that is none is refused instead of finished.
+        if (model.mode() == AddressRules::Mode::Netmask && refuseWholeMask())
+            return true;
+        // An on-screen keyboard's digits may have no ".": Enter moves on to the next octet
+        // until the address is complete.
+        if (field < 3 && model.address().isEmpty())
+            moveToNext(field);
+        else
+            finish(true);
+        return true;
+    case Qt::Key_Backspace:
+        if (field > 0 && model.text(field).isEmpty()) {
+            event->accept();
+            moveToPrev(field);
+            return true;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        if (field > 0) {
+            event->accept();
+            moveToPrev(field);
+            return true;
+        }
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        if (field < 3) {
+            event->accept();
+            moveToNext(field);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+
+    handlingKey = field;
+    forward(field, event);
+    handlingKey = -1;
+    if (!pendingEntry.isNull()) {
+        const QString entry = pendingEntry;
+        pendingEntry.clear();
+        completeEntry(field, entry);
+    }
+    return true;
+}
+
+bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
+{
+    const bool separator = isSeparatorText(event->commitString());
+    if (!separator) {
+        // Nothing a person does changes a read-only field, an input method's commit included.
+        if (model.isReadOnly() && !event->commitString().isEmpty()) {
+            event->ignore();
+            return true;
+        }
+        forward(field, event);
+        return true;
+    }
+    const bool advance = canAdvance(field);
+    // The separator never lands in the field; a preedit in the same event is the input's.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    forward(field, &rest);
+    event->accept();
+    if (advance)
+        moveToNext(field);
+    return true;
+}
+
+bool DotquadFieldPrivate::canAdvance(int field) const
+{
+    return field < 3 && !model.text(field).isEmpty()
+            && inputs[field]->property("selectedText").toString().isEmpty();
+}
+
+void DotquadFieldPrivate::moveToPrev(int field)
+{
+    QQuickItem *prev = inputs[field - 1];
+    prev->forceActiveFocus(Qt::OtherFocusReason);
+    prev->setProperty("cursorPosition", model.text(field - 1).length());
+}
+
+void DotquadFieldPrivate::moveToNext(int field)
+{
+    inputs[field + 1]->forceActiveFocus(Qt::OtherFocusReason);
+    selectAllOf(field + 1);
+}
+
+void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
+{
+    // Whatever gave the focus, a tap included: the press has placed the cursor by now.
+    if (focused) {
+        selectAllOf(field);
+        return;
+    }
+    // The field's own dialog takes the focus for a while; that is no leaving.
+    if (dialogOpen)
+        return;
+    QQuickWindow *window = q->window();
+    // A netmask's octet and one with a range are checked on leaving too: "25" is no mask
+    // octet, "5" is below a minimum of 10. Not while the window loses the focus.
+    const QString entry = model.text(field);
+    if (model.checksOnLeaving(field) && !model.isReadOnly() && !entry.isEmpty() && window
+        && window->isActive()) {
+        QTimer::singleShot(0, this, [this, field, entry] { checkLeftEntry(field, entry); });
+    }
+    if (window && isOctet(window->activeFocusItem()))
+        return;
+    // Focus left the control: a netmask is checked whole, once its octets' own checks are done.
+    if (tipShown)
+        hideTip();
+    if (model.mode() == AddressRules::Mode::Netmask && !model.isReadOnly() && window
+        && window->isActive())
+        QTimer::singleShot(0, this, [this] { refuseWholeMask(); });
+    // Once the checks are done, and Qt's focus change is over: a slot may delete the field.
+    QTimer::singleShot(0, this, [this] { finish(false); });
+}
+
+void DotquadFieldPrivate::finish(bool returnPressed)
+{
+    const bool finished = (returnPressed || changedSinceFinished) && model.isAcceptable();
+    if (finished)
+        changedSinceFinished = false;
+    QPointer<QObject> guard(q);
+    if (returnPressed && model.isAcceptable()) {
+        Q_EMIT q->accepted();
+        if (!guard)
+            return;
+    }
+    if (finished)
+        Q_EMIT q->editingFinished();
+}

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The Qt Quick field in the accessibility tree: four editable texts with the widget's names,
+// read-only as the field is, inside the field named by its host.
+
+#include "quickfieldtest.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+namespace {
+
+// The interfaces under `iface` with `role`, depth first.
+void collect(QAccessibleInterface *iface, QAccessible::Role role, QList<QAccessibleInterface *> *out)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child)
+            continue;
+        if (child->role() == role)
+            out->append(child);
+        collect(child, role, out);
+    }
+}
+
+// The objects of the alerts Qt was asked to send, as Qt's own accessibility tests record them.
+QList<QObject *> alerts;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Alert)
+        alerts.append(event->object());
+}
+
+} // namespace
+
+class tst_QuickAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void octets_data();
+    void octets();
+    void nameFromTheHost();
+    void assistiveEdits_data();
+    void assistiveEdits();
+};
+
+void tst_QuickAccessibility::initTestCase()
+{
+    // Events go to this handler instead of a bridge. Qt sends them only while a platform bridge
+    // is active, which offscreen has none of: ctest runs this again on the AT-SPI bus.
+    QAccessible::installUpdateHandler(recordEvent);
+    if (qEnvironmentVariableIsSet("DOTQUAD_ACCESSIBILITY_BRIDGE"))
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "Qt's AT-SPI bridge did not come up on this bus", 10000);
+    else
+        QAccessible::setActive(true);
+}
+
+void tst_QuickAccessibility::octets_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("editable") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void tst_QuickAccessibility::octets()
+{
+    QFETCH(bool, readOnly);
+    QuickHost host(QByteArray("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; readOnly: ")
+                   + (readOnly ? "true" : "false") + " } }");
+    QVERIFY(host.showAndFocus(0));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&host.view);
+    QVERIFY(window);
+    QList<QAccessibleInterface *> texts;
+    collect(window, QAccessible::EditableText, &texts);
+    // The style's frame is no text of its own: only the four octets, left to right.
+    QCOMPARE(texts.size(), 4);
+    const QStringList values {"10", "20", "30", "40"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(texts.at(i)->object(), host.octet(i));
+        QCOMPARE(texts.at(i)->text(QAccessible::Name), QStringLiteral("Octet %1 of 4").arg(i + 1));
+        QCOMPARE(texts.at(i)->state().readOnly, readOnly);
+        QVERIFY(texts.at(i)->textInterface());
+        QCOMPARE(texts.at(i)->textInterface()->text(0, 2), values.at(i));
+    }
+    QVERIFY(texts.at(0)->state().focused);
+}
+
+void tst_QuickAccessibility::nameFromTheHost()
+{
+    QuickHost host("import QtQuick.Controls 2.15\n"
+                   "Row { Label { id: label; text: \"Gateway\" }\n"
+                   "      DotquadField { objectName: \"field\"; Accessible.name: label.text } }");
+    QVERIFY(host.showAndFocus(0));
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(host.field());
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Gateway"));
+    QList<QAccessibleInterface *> texts;
+    collect(field, QAccessible::EditableText, &texts);
+    QCOMPARE(texts.size(), 4);
+}
+
+// Assistive technology's edits of an octet pass the checks a person's entry does: refused
+// entries are reported and change nothing, and a read-only field takes none.
+void tst_QuickAccessibility::assistiveEdits_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<int>("octet");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("addressAfter");
+    QTest::addColumn<QString>("message"); // of octetRejected; empty: none
+    const QString held = QStringLiteral("10.20.30.40");
+    const QByteArray address = "address: \"10.20.30.40\"";
+    QTest::newRow("an octet is taken") << address << 1 << "200" << "200" << "10.200.30.40" << "";
+    QTest::newRow("an empty octet is taken") << address << 3 << "" << "" << "" << "";
+    QTest::newRow("above 255 is refused") << address << 1 << "300" << "20" << held
+        << "300 is not valid. Please specify a value between 0 and 255.";
+    QTest::newRow("outside the field's range is refused")
+        << address + "; Component.onCompleted: setFieldRange(2, 1, 39)" << 2 << "255" << "30" << held
+        << "255 is not valid. Please specify a value between 1 and 39.";
+    QTest::newRow("no mask octet in a netmask is refused")
+        << QByteArray("mode: DotquadField.NetmaskMode; address: \"255.255.255.0\"") << 2 << "250"
+        << "255" << "255.255.255.0"
+        << "250 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.";
+    QTest::newRow("letters change nothing") << address << 0 << "ab" << "10" << held << "";
+    // The input keeps to its three characters, as it does for a paste.
+    QTest::newRow("four digits are cut to three, which are checked") << address << 0 << "2560" << "10"
+        << held << "256 is not valid. Please specify a value between 0 and 255.";
+    QTest::newRow("read-only takes no octet") << address + "; readOnly: true" << 1 << "200" << "20"
+        << held << "";
+}
+
+void tst_QuickAccessibility::assistiveEdits()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(int, octet);
+    QFETCH(QString, text);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, addressAfter);
+    QFETCH(QString, message);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; " + properties + " } }");
+    QVERIFY(host.showAndFocus(0));
+    const QString addressBefore = host.field()->property("address").toString();
+    QSignalSpy rejected(host.field(), SIGNAL(octetRejected(int, QString, QString)));
+    QSignalSpy changed(host.field(), SIGNAL(addressChanged(QString)));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(host.octet(octet));
+    QVERIFY(iface);
+    alerts.clear();
+
+    iface->setText(QAccessible::Value, text);
+
+    QCOMPARE(host.octet(octet)->property("text").toString(), textAfter);
+    QTRY_COMPARE(host.field()->property("address").toString(), addressAfter);
+    QTest::qWait(0);
+    QCOMPARE(changed.count(), addressAfter == addressBefore ? 0 : 1);
+    QCOMPARE(rejected.count(), message.isEmpty() ? 0 : 1);
+    if (QAccessible::isActive())
+        QCOMPARE(alerts, message.isEmpty() ? QList<QObject *>() : QList<QObject *> {host.octet(octet)});
+    if (message.isEmpty())
+        return;
+    QCOMPARE(rejected.at(0).at(0).toInt(), octet);
+    QCOMPARE(rejected.at(0).at(1).toString(), text.left(3));
+    QCOMPARE(rejected.at(0).at(2).toString(), message);
+    // Not from the keyboard: no warning for the person.
+    QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
+    QVERIFY(!tip->property("visible").toBool());
+}
+
+QTEST_MAIN(tst_QuickAccessibility)
+#include "tst_quickaccessibility.moc"

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What Qt Quick Test cannot send: input methods' commits, of separators and of other scripts'
+// digits, also into a read-only field.
+
+#include "quickfieldtest.h"
+
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+
+class tst_QuickInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void separators_data();
+    void separators();
+    void digitsOfAnyScript_data();
+    void digitsOfAnyScript();
+    void readOnlyTakesNoCommit_data();
+    void readOnlyTakesNoCommit();
+};
+
+namespace {
+
+void commit(QQuickView &view, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(view.activeFocusItem(), &event);
+}
+
+} // namespace
+
+void tst_QuickInput::separators_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("focusAfter");
+    QTest::newRow("full stop after digits") << "." << "1" << 1;
+    QTest::newRow("comma after digits") << "," << "1" << 1;
+    QTest::newRow("full-width full stop") << QString(QChar(0xFF0E)) << "1" << 1;
+    QTest::newRow("full-width comma") << QString(QChar(0xFF0C)) << "1" << 1;
+    QTest::newRow("ideographic full stop") << QString(QChar(0x3002)) << "1" << 1;
+    QTest::newRow("full-width full stop in an empty field stays") << QString(QChar(0xFF0E)) << "" << 0;
+}
+
+void tst_QuickInput::separators()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, before);
+    QFETCH(int, focusAfter);
+    QuickHost host("Item { DotquadField { objectName: \"field\" } }");
+    QVERIFY(host.showAndFocus(0));
+    if (!before.isEmpty())
+        commit(host.view, before);
+    commit(host.view, separator);
+    QCOMPARE(host.texts(), (QStringList {before, "", "", ""}));
+    QCOMPARE(host.focusedOctet(), focusAfter);
+}
+
+void tst_QuickInput::digitsOfAnyScript_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<QString>("address");
+    const QString arabic192 = QString::fromUtf8("\u0661\u0669\u0662");
+    QTest::newRow("Arabic-Indic 192 advances") << arabic192 << arabic192 << 1 << "192.1.1.1";
+    QTest::newRow("Devanagari 300 is refused and becomes 255")
+        << QString::fromUtf8("\u0969\u0966\u0966") << "255" << 0 << "255.1.1.1";
+}
+
+void tst_QuickInput::digitsOfAnyScript()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, textAfter);
+    QFETCH(int, focusAfter);
+    QFETCH(QString, address);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; warningStyle: DotquadField.NoWarning } }");
+    QVERIFY(host.showAndFocus(1));
+    commit(host.view, QStringLiteral("1"));
+    host.octet(2)->forceActiveFocus();
+    commit(host.view, QStringLiteral("1"));
+    host.octet(3)->forceActiveFocus();
+    commit(host.view, QStringLiteral("1"));
+    host.octet(0)->forceActiveFocus();
+    QSignalSpy rejected(host.field(), SIGNAL(octetRejected(int, QString, QString)));
+    commit(host.view, digits);
+    // The check waits for the next turn of the event loop after a commit.
+    QTRY_COMPARE(host.octet(0)->property("text").toString(), textAfter);
+    QTRY_COMPARE(host.focusedOctet(), focusAfter);
+    QCOMPARE(rejected.count(), textAfter == digits ? 0 : 1);
+    QTRY_COMPARE(host.field()->property("address").toString(), address);
+}
+
+void tst_QuickInput::readOnlyTakesNoCommit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focusAfter");
+    QTest::newRow("digits") << "7" << 0;
+    QTest::newRow("256") << "256" << 0;
+    QTest::newRow("a full-width dot moves on, changing nothing") << QString(QChar(0xFF0E)) << 1;
+}
+
+void tst_QuickInput::readOnlyTakesNoCommit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, focusAfter);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; readOnly: true } }");
+    QVERIFY(host.showAndFocus(0));
+    host.octet(0)->setProperty("cursorPosition", 2);
+    QSignalSpy changed(host.field(), SIGNAL(addressChanged(QString)));
+    commit(host.view, text);
+    QTest::qWait(0);
+    QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "40"}));
+    QCOMPARE(host.focusedOctet(), focusAfter);
+    QCOMPARE(changed.count(), 0);
+}
+
+QTEST_MAIN(tst_QuickInput)
+#include "tst_quickinput.moc"
