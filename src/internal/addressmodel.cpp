@@ -259,11 +259,14 @@ bool AddressModel::replace(int field, const QString &entry, const QString &repla
     if (texts[field] != entry)
         return true; // the host set or cleared the address meanwhile: keep its text
     QPointer<QObject> guard(owner);
-    const Change change(this);
-    show(field, replacement);
-    if (!guard)
-        return false;
-    frontEnd->textShown(field);
+    {
+        // Closed before the guard is read: its report may delete the model too.
+        const Change change(this);
+        show(field, replacement);
+        if (!guard)
+            return false;
+        frontEnd->textShown(field);
+    }
     return guard;
 }
 
@@ -291,9 +294,14 @@ bool AddressModel::paste(const Paste &paste, Source source)
         return reject(paste.refusedField, paste.refused, paste.message, source);
     if (paste.outcome != Paste::Taken || readOnly)
         return true;
-    const Change change(this);
-    pendingPrefix = paste.prefix;
-    return showAll(paste.first, paste.octets);
+    QPointer<QObject> guard(owner);
+    {
+        const Change change(this);
+        pendingPrefix = paste.prefix;
+        if (!showAll(paste.first, paste.octets))
+            return false;
+    }
+    return guard;
 }
 
 AddressRules::MaskCheck AddressModel::checkMask() const
@@ -303,8 +311,13 @@ AddressRules::MaskCheck AddressModel::checkMask() const
 
 bool AddressModel::replaceAll(const QStringList &replacement)
 {
-    const Change change(this);
-    return showAll(0, replacement);
+    QPointer<QObject> guard(owner);
+    {
+        const Change change(this);
+        if (!showAll(0, replacement))
+            return false;
+    }
+    return guard;
 }
 
 bool AddressModel::showAll(int first, const QStringList &octets)
