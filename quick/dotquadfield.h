@@ -60,15 +60,18 @@ class DOTQUADQUICK_EXPORT DotquadField : public QQuickItem
                        NOTIFY warningStyleChanged)
 
 public:
-    /** What the four octets stand for; the widget's values. */
-    enum Mode {
+    /**
+     * What the four octets stand for; the widget's values. Of type int, since QML may write any
+     * number to the property, which the setter then ignores.
+     */
+    enum Mode : int {
         AddressMode, ///< Any address, each octet 0 to 255 (or its field's range).
         NetmaskMode ///< A contiguous netmask: ones, then zeros.
     };
     Q_ENUM(Mode)
 
-    /** How a refused octet is told to the person; the widget's values. */
-    enum WarningStyle {
+    /** How a refused octet is told to the person; the widget's values; of type int, as Mode. */
+    enum WarningStyle : int {
         DialogWarning, ///< A modal dialog titled "Error", then the replacement.
         ToolTipWarning, ///< The replacement at once, selected, and the warning as a tool tip.
         NoWarning ///< The replacement only; the host tells the person, from octetRejected().
