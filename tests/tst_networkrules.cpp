@@ -6,6 +6,7 @@
 
 #include "addressrule.h"
 #include "addressrules.h"
+#include "constraintsof.h"
 #include "messages.h"
 
 #include <QCoreApplication>
@@ -297,27 +298,6 @@ void tst_NetworkRules::netmaskReplacementInRange()
     QVERIFY(refusal.kind != AddressRules::Refusal::None);
     QCOMPARE(refusal.replacement, replacement);
 }
-
-namespace {
-
-// "netmask" and ranges such as "3:1-254", separated by blanks.
-AddressRules::Constraints constraintsOf(const QString &spec)
-{
-    AddressRules::Constraints constraints;
-    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String("netmask")) {
-            constraints.mode = AddressRules::Mode::Netmask;
-            continue;
-        }
-        const int colon = part.indexOf(QLatin1Char(':'));
-        const int dash = part.indexOf(QLatin1Char('-'));
-        constraints.ranges[part.left(colon).toInt()] = {
-                part.mid(colon + 1, dash - colon - 1).toInt(), part.mid(dash + 1).toInt()};
-    }
-    return constraints;
-}
-
-} // namespace
 
 void tst_NetworkRules::wholeNetmask_data()
 {

@@ -7,6 +7,7 @@
 
 #include "addressrule.h"
 #include "addressrules.h"
+#include "constraintsof.h"
 #include "messages.h"
 
 #include <QRandomGenerator>
@@ -20,23 +21,6 @@ Q_DECLARE_METATYPE(PasteVerdict::Outcome)
 Q_DECLARE_METATYPE(Refusal::Kind)
 
 namespace {
-
-// "netmask" and ranges such as "3:1-254", separated by blanks; "" for an address editor.
-Constraints constraintsOf(const QString &spec)
-{
-    Constraints constraints;
-    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String("netmask")) {
-            constraints.mode = AddressRules::Mode::Netmask;
-            continue;
-        }
-        const int colon = part.indexOf(QLatin1Char(':'));
-        const int dash = part.indexOf(QLatin1Char('-'));
-        constraints.ranges[part.left(colon).toInt()] = {
-                part.mid(colon + 1, dash - colon - 1).toInt(), part.mid(dash + 1).toInt()};
-    }
-    return constraints;
-}
 
 // 1.2's paste judge, from the readings it used: what it took, it took as this gives it; a text it
 // did not take went to the field's own paste.
