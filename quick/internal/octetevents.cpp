@@ -7,6 +7,7 @@
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
 #include "addressrules.h"
+#include "separatorkeys.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -16,22 +17,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace {
-
-// What moves on to the next octet like ".": the rules' separators, one at a time.
-bool isSeparatorText(const QString &text)
-{
-    return text.size() == 1 && AddressRules::isSeparator(text.at(0));
-}
-
-bool isSeparatorKey(const QKeyEvent *event)
-{
-    // The keypad's decimal key gives Key_Comma or Key_Period, whatever the locale writes on it.
-    return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma
-            || isSeparatorText(event->text());
-}
-
-} // namespace
 
 bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
 {

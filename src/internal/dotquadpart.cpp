@@ -4,6 +4,7 @@
 #include "dotquadpart.h"
 #include "messages.h"
 #include "octetvalidator.h"
+#include "separatorkeys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -16,13 +17,6 @@
 
 namespace {
 
-// What moves on to the next field like ".": the keys of every keyboard's separators, and the
-// dots and commas an input method may commit, full-width and ideographic ones included.
-bool isSeparatorText(const QString &text)
-{
-    return text.size() == 1 && AddressRules::isSeparator(text.at(0));
-}
-
 // The field whose warning the one tool tip of the application shows, if any: the tip belongs
 // to the editor, and goes with the next key in any of its fields.
 QPointer<DotquadPart> fieldWithTip;
@@ -33,13 +27,6 @@ void showTip(DotquadPart *field, const QString &message)
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
                        6000);
     fieldWithTip = field;
-}
-
-bool isSeparatorKey(const QKeyEvent *event)
-{
-    // The keypad's decimal key gives Key_Comma or Key_Period, whatever the locale writes on it.
-    return event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma
-            || isSeparatorText(event->text());
 }
 
 } // namespace
