@@ -31,7 +31,8 @@ Control {
     // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
     // binding loop.
     function showDialog(title, message) {
-        dialog = dialogComponent.createObject(view, { title: title, message: message })
+        dialog = dialogComponent.createObject(view, { title: title, message: message,
+                                                              owner: view })
         dialog.open()
     }
 
@@ -41,29 +42,31 @@ Control {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    leftPadding: frame.leftPadding
-    rightPadding: frame.rightPadding
-    topPadding: frame.topPadding
-    bottomPadding: frame.bottomPadding
+    leftPadding: view.frame.leftPadding
+    rightPadding: view.frame.rightPadding
+    topPadding: view.frame.topPadding
+    bottomPadding: view.frame.bottomPadding
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(frame.implicitHeight, row.implicitHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(view.frame.implicitHeight, row.implicitHeight + topPadding + bottomPadding)
 
-    background: TextField {
-        id: frame
+    // Held by properties, then handed to the deferred background and contentItem: ids inside an
+    // object written straight into those would make them immediate.
+    readonly property TextField frame: TextField {
         enabled: view.enabled
         readOnly: true
         activeFocusOnTab: false
         activeFocusOnPress: false
         Accessible.ignored: true
     }
+    background: frame
 
     TextMetrics {
         id: digits
-        font: frame.font
+        font: view.frame.font
         text: "000"
     }
 
-    contentItem: Item {
+    readonly property Item octetRow: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 
@@ -71,23 +74,24 @@ Control {
             id: row
             anchors.verticalCenter: parent.verticalCenter
 
-            OctetInput { id: octet0; objectName: "octet0"; frame: frame; metrics: digits
+            OctetInput { id: octet0; objectName: "octet0"; frame: view.frame; metrics: digits
                 readOnly: view.readOnly
                 Accessible.name: view.octetNames[0] }
-            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
-            OctetInput { id: octet1; objectName: "octet1"; frame: frame; metrics: digits
+            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
+            OctetInput { id: octet1; objectName: "octet1"; frame: view.frame; metrics: digits
                 readOnly: view.readOnly
                 Accessible.name: view.octetNames[1] }
-            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
-            OctetInput { id: octet2; objectName: "octet2"; frame: frame; metrics: digits
+            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
+            OctetInput { id: octet2; objectName: "octet2"; frame: view.frame; metrics: digits
                 readOnly: view.readOnly
                 Accessible.name: view.octetNames[2] }
-            Text { text: "."; font: frame.font; color: frame.color; Accessible.ignored: true }
-            OctetInput { id: octet3; objectName: "octet3"; frame: frame; metrics: digits
+            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
+            OctetInput { id: octet3; objectName: "octet3"; frame: view.frame; metrics: digits
                 readOnly: view.readOnly
                 Accessible.name: view.octetNames[3] }
         }
     }
+    contentItem: octetRow
 
     ToolTip {
         id: tip
@@ -101,6 +105,7 @@ Control {
 
         Dialog {
             property alias message: messageLabel.text
+            property Item owner: null
 
             objectName: "warningDialog"
             parent: Overlay.overlay
@@ -113,9 +118,9 @@ Control {
             closePolicy: Popup.CloseOnEscape
             standardButtons: Dialog.Ok
             onClosed: {
-                view.dialog = null
+                owner.dialog = null
                 destroy()
-                view.warningClosed()
+                owner.warningClosed()
             }
 
             Label {
