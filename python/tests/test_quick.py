@@ -88,27 +88,36 @@ def test_typed_address_read_from_python(quick, keys, text, emitted):
     assert focused_octet(quick.window) == 3
 
 
-@pytest.mark.parametrize("octet_range, keys, octet, entry, message, replacement, retyped", [
-    pytest.param(None, "300", 0, "300",
+NO_WARNING = 2  # DotquadField.NoWarning: PyQt writes the field's enums as numbers
+
+
+@pytest.mark.parametrize("setup, keys, octet, entry, message, replacement, retyped, tipped", [
+    pytest.param({}, "300", 0, "300",
                  "300 is not valid. Please specify a value between 0 and 255.", "255", "10.0.0.1",
-                 id="above 255"),
-    pytest.param((3, 1, 254), "10.0.0.255", 3, "255",
+                 True, id="above 255"),
+    pytest.param({"range": (3, 1, 254)}, "10.0.0.255", 3, "255",
                  "255 is not valid. Please specify a value between 1 and 254.", "254", "1",
-                 id="above the range that Python set"),
+                 True, id="above the range that Python set"),
+    pytest.param({"warningStyle": NO_WARNING}, "300", 0, "300",
+                 "300 is not valid. Please specify a value between 0 and 255.", "255", "10.0.0.1",
+                 False, id="no tip in the style that Python set"),
 ])
-def test_refusal_told_in_a_tip_and_to_python(qtbot, quick, octet_range, keys, octet, entry,
-                                             message, replacement, retyped):
-    if octet_range:
-        quick.field.setFieldRange(*octet_range)  # the field's QML function, called from Python
+def test_refusal_told_to_python_and_in_the_style(qtbot, quick, setup, keys, octet, entry,
+                                                 message, replacement, retyped, tipped):
+    if "range" in setup:
+        quick.field.setFieldRange(*setup["range"])  # the field's QML function, called from Python
+    if "warningStyle" in setup:
+        assert quick.field.setProperty("warningStyle", setup["warningStyle"])
     rejected = []
     quick.field.octetRejected.connect(lambda *refusal: rejected.append(refusal))
     tip = quick.field.findChild(qt.QtCore.QObject, "warningTip")
+    tips = []
+    tip.aboutToShow.connect(lambda: tips.append(tip.property("text")))
 
     type_into(quick.window, [keys])
 
     assert rejected == [(octet, entry, message)]
-    qtbot.waitUntil(lambda: tip.property("opened"))
-    assert tip.property("text") == message
+    assert tips == ([message] if tipped else [])
     # The person stays on the octet, to type over the selected replacement.
     assert focused_octet(quick.window) == octet
     typed_over = quick.field.findChild(QtQuick.QQuickItem, "octet{}".format(octet))
