@@ -34,7 +34,8 @@ def loaded_plugins():
 
 
 @pytest.fixture
-def quick(qapp):
+def quick(qtbot):
+    """The window of fieldwindow.qml from PyQt's QML engine, shown and active, and its field."""
     engine = QtQml.QQmlApplicationEngine()
     warnings = []
     engine.warnings.connect(lambda errors: warnings.extend(error.toString() for error in errors))
@@ -49,14 +50,16 @@ def quick(qapp):
     assert QTest.qWaitForWindowActive(window)
     field = window.findChild(QtQuick.QQuickItem, "address")
     assert field.metaObject().className() == "DotquadField"
-    assert focused_octet(window) == 0
+    qtbot.waitUntil(lambda: focused_octet(window) == 0)
     yield SimpleNamespace(window=window, field=field)
     # The field's own QML must stay quiet through everything the test typed.
     assert warnings == []
 
 
 def focused_octet(window):
-    name = window.activeFocusItem().objectName()
+    """The octet that has the window's focus, by number, or the focus item's name."""
+    item = window.activeFocusItem()
+    name = item.objectName() if item else ""
     return int(name[len("octet"):]) if name.startswith("octet") else name
 
 
