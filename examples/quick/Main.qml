@@ -78,13 +78,12 @@ ApplicationWindow {
             columns: 2
             Layout.fillWidth: true
 
-            Label { id: refusalLabel; text: qsTr("Refused") }
+            Label { text: qsTr("Refused") }
             Label {
                 id: refusal
                 objectName: "refusal"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                Accessible.name: refusalLabel.text
             }
 
             Label { id: warningsLabel; text: qsTr("Warnings") }
