@@ -10,8 +10,13 @@ from types import SimpleNamespace
 
 import pytest
 
-import dotquad
-from dotquad import Dotquad
+# The PyQt that pytest-qt is told to use picks the flavour where both are installed, as under
+# /usr: dotquad takes the one whose Qt is loaded, and else PyQt5's.
+if os.environ.get("PYTEST_QT_API", "").startswith("pyqt"):
+    importlib.import_module("PyQt{}.QtCore".format(os.environ["PYTEST_QT_API"][4:]))
+
+import dotquad  # noqa: E402 (after the PyQt it follows)
+from dotquad import Dotquad  # noqa: E402
 
 # The PyQt of the build, read from the editor's base class; importing the other one would
 # load a second Qt into the process.

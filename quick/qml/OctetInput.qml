@@ -22,5 +22,7 @@ TextInput {
     // Digits and "." on an on-screen keyboard, with no words guessed.
     inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
     Accessible.role: Accessible.EditableText
+    // The role alone makes it editable to Qt, read-only or not.
+    Accessible.editable: !readOnly
     Accessible.readOnly: readOnly
 }

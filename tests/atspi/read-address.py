@@ -16,18 +16,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from busreader import check, end, failures, find_application, report, text_of
+
 APP_NAME = "dotquad-atspi-host"
-failures = []
-
-
-def check(what, actual, expected):
-    if actual != expected:
-        failures.append("%s: got %r, expected %r" % (what, actual, expected))
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def wait_for_ready(host, seconds):
@@ -39,17 +30,6 @@ def wait_for_ready(host, seconds):
         if readable and host.stdout.readline().strip() == "ready":
             return
     sys.exit("the host did not activate its window within %d s" % seconds)
-
-
-def find_application(seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == APP_NAME:
-                return app
-        time.sleep(0.2)
-    sys.exit("%s never appeared on the AT-SPI desktop: the bridge did not come up" % APP_NAME)
 
 
 def editors_in(accessible, found):
@@ -91,7 +71,7 @@ def main():
     typist = None
     try:
         wait_for_ready(host, 20)
-        app = find_application(20)
+        app = find_application(APP_NAME, 20)
         editors = editors_in(app, [])
         if len(editors) != 2:
             sys.exit("found %d address editors in the host, expected 2" % len(editors))
@@ -149,20 +129,10 @@ def main():
         if not editor_inserts:
             failures.append("the gateway editor announced no text change")
     finally:
-        for process in (typist, host):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end(typist)
+        end(host)
 
-    for failure in failures:
-        print("FAIL: " + failure)
-    if not failures:
-        print("read-address: roles, names, texts and focus read as expected")
-    return 1 if failures else 0
+    return report("read-address: roles, names, texts and focus read as expected")
 
 
 if __name__ == "__main__":

@@ -84,6 +84,8 @@ void tst_QuickAccessibility::octets()
         QCOMPARE(texts.at(i)->object(), host.octet(i));
         QCOMPARE(texts.at(i)->text(QAccessible::Name), QStringLiteral("Octet %1 of 4").arg(i + 1));
         QCOMPARE(texts.at(i)->state().readOnly, readOnly);
+        // As the widget's read-only fields: no screen reader offers to edit them.
+        QCOMPARE(texts.at(i)->state().editable, !readOnly);
         QVERIFY(texts.at(i)->textInterface());
         QCOMPARE(texts.at(i)->textInterface()->text(0, 2), values.at(i));
     }

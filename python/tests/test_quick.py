@@ -1,0 +1,133 @@
+# SPDX-FileCopyrightText: 2026 The Dotquad authors
+# SPDX-License-Identifier: MIT
+
+"""The Qt Quick field in a PyQt program: no binding, only PyQt's QML engine loading the module
+Dotquad, the keys a person types, and the field's address, refusals and signals read from
+Python."""
+
+import importlib
+import os
+from types import SimpleNamespace
+
+import pytest
+
+from conftest import PYQT, QTest, qt
+
+QtQml, QtQuick = (importlib.import_module(PYQT + "." + name) for name in ("QtQml", "QtQuick"))
+Key = qt.QtCore.Qt.Key
+QML_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fieldwindow.qml")
+# The build's QML module, as ctest names it; without it, the module where Qt looks itself.
+IMPORT_PATH = os.environ.get("DOTQUAD_QML_IMPORT_PATH")
+
+
+def qt_qml_dir():
+    info = qt.QtCore.QLibraryInfo
+    if PYQT == "PyQt5":
+        return info.location(info.LibraryLocation.Qml2ImportsPath)
+    return info.path(info.LibraryPath.QmlImportsPath)
+
+
+def loaded_plugins():
+    """The files of the module's plugin that the dynamic loader took into this process."""
+    return {os.path.realpath(line.split()[-1]) for line in open("/proc/self/maps")
+            if line.rstrip().endswith("/Dotquad/libdotquadquickplugin.so")}
+
+
+@pytest.fixture
+def quick(qtbot):
+    """The window of fieldwindow.qml from PyQt's QML engine, shown and active, and its field."""
+    engine = QtQml.QQmlApplicationEngine()
+    warnings = []
+    engine.warnings.connect(lambda errors: warnings.extend(error.toString() for error in errors))
+    if IMPORT_PATH:
+        engine.addImportPath(IMPORT_PATH)
+    engine.load(qt.QtCore.QUrl.fromLocalFile(QML_FILE))
+    assert engine.rootObjects() and warnings == [], warnings
+    module_dir = os.path.join(IMPORT_PATH or qt_qml_dir(), "Dotquad")
+    assert loaded_plugins() == {os.path.realpath(module_dir + "/libdotquadquickplugin.so")}
+    (window,) = engine.rootObjects()
+    window.requestActivate()
+    assert QTest.qWaitForWindowActive(window)
+    field = window.findChild(QtQuick.QQuickItem, "address")
+    assert field.metaObject().className() == "DotquadField"
+    qtbot.waitUntil(lambda: focused_octet(window) == 0)
+    yield SimpleNamespace(window=window, field=field)
+    # The field's own QML must stay quiet through everything the test typed.
+    assert warnings == []
+
+
+def focused_octet(window):
+    """The octet that has the window's focus, by number, or the focus item's name."""
+    item = window.activeFocusItem()
+    name = item.objectName() if item else ""
+    return int(name[len("octet"):]) if name.startswith("octet") else name
+
+
+def type_into(window, keys):
+    """Types `keys` where the window's focus is: a string a character at a time, a Key as is."""
+    for key in keys:
+        for click in key if isinstance(key, str) else [key]:
+            QTest.keyClick(window, click)
+
+
+@pytest.mark.parametrize("keys, text, emitted", [
+    pytest.param(["192.168.1.10"], "192.168.1.10", ["192.168.1.1", "192.168.1.10"],
+                 id="dots move on"),
+    pytest.param(["192168001010"], "192.168.001.010",
+                 ["192.168.1.0", "192.168.1.1", "192.168.1.10"], id="three digits move on"),
+    pytest.param(["10.1.1.20", Key.Key_Backspace, Key.Key_Backspace, Key.Key_Backspace, "0.5"],
+                 "10.1.10.5", ["10.1.1.2", "10.1.1.20", "10.1.1.2", "", "10.1.10.5"],
+                 id="backspace deletes, then goes back to the octet before"),
+])
+def test_typed_address_read_from_python(quick, keys, text, emitted):
+    reported = []
+    quick.field.addressChanged.connect(reported.append)
+
+    type_into(quick.window, keys)
+
+    assert quick.field.property("text") == text
+    assert quick.field.property("address") == emitted[-1]
+    assert reported == emitted
+    assert focused_octet(quick.window) == 3
+
+
+NO_WARNING = 2  # DotquadField.NoWarning: PyQt writes the field's enums as numbers
+
+
+@pytest.mark.parametrize("setup, keys, octet, entry, message, replacement, retyped, tipped", [
+    pytest.param({}, "300", 0, "300",
+                 "300 is not valid. Please specify a value between 0 and 255.", "255", "10.0.0.1",
+                 True, id="above 255"),
+    pytest.param({"range": (3, 1, 254)}, "10.0.0.255", 3, "255",
+                 "255 is not valid. Please specify a value between 1 and 254.", "254", "1",
+                 True, id="above the range that Python set"),
+    pytest.param({"warningStyle": NO_WARNING}, "300", 0, "300",
+                 "300 is not valid. Please specify a value between 0 and 255.", "255", "10.0.0.1",
+                 False, id="no tip in the style that Python set"),
+])
+def test_refusal_told_to_python_and_in_the_style(qtbot, quick, setup, keys, octet, entry,
+                                                 message, replacement, retyped, tipped):
+    if "range" in setup:
+        quick.field.setFieldRange(*setup["range"])  # the field's QML function, called from Python
+    if "warningStyle" in setup:
+        assert quick.field.setProperty("warningStyle", setup["warningStyle"])
+    rejected = []
+    quick.field.octetRejected.connect(lambda *refusal: rejected.append(refusal))
+    tip = quick.field.findChild(qt.QtCore.QObject, "warningTip")
+    tips = []
+    tip.aboutToShow.connect(lambda: tips.append(tip.property("text")))
+
+    type_into(quick.window, [keys])
+
+    assert rejected == [(octet, entry, message)]
+    assert tips == ([message] if tipped else [])
+    # The person stays on the octet, to type over the selected replacement.
+    assert focused_octet(quick.window) == octet
+    typed_over = quick.field.findChild(QtQuick.QQuickItem, "octet{}".format(octet))
+    assert typed_over.property("selectedText") == replacement
+
+    type_into(quick.window, [retyped])
+
+    assert quick.field.property("address") == "10.0.0.1"
+    qtbot.waitUntil(lambda: not tip.property("visible"))
+    assert len(rejected) == 1

@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Dotquad authors
+# SPDX-License-Identifier: MIT
+#
+# Reads the Qt Quick demo's fields over AT-SPI as a screen reader does: each field named after
+# its label, its four octets' names, roles and texts in the demo's language, then read-only
+# once the demo's "Read only" check box is toggled through its accessible action. Starts the
+# demo, ends it by its id.
+#
+#   read-quick-demo.py DEMO en|de   (inside tests/atspi/with-atspi-bus; Debian's /usr/bin/python3)
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from busreader import check, end, failures, find_application, report, text_of
+
+APP_NAME = "dotquad-quick-demo"
+# The labels are the demo's own texts, in English; the octets' names are the library's.
+OCTET_NAMES = {"en": "Octet %d of 4", "de": "Oktett %d von 4"}
+FIELDS = [("IPv4 address", ["", "", "", ""]),
+          ("Netmask", ["255", "255", "255", "0"]),
+          ("Gateway", ["", "", "", ""])]
+
+
+def descendants(accessible):
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def octets_of(control):
+    return [d for d in descendants(control) if d.getRoleName() in ("text", "entry")]
+
+
+def read_fields(app):
+    """The controls named after the fields' labels with their octets, once all have four."""
+    controls = {}
+    for accessible in descendants(app):
+        names = [name for name, _ in FIELDS]
+        if accessible.name in names and accessible.getRoleName() != "label":
+            controls[accessible.name] = accessible
+    if len(controls) != len(FIELDS):
+        return None
+    octets = {name: octets_of(control) for name, control in controls.items()}
+    return octets if all(len(found) == 4 for found in octets.values()) else None
+
+
+def wait_for(what, seconds, probe):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit("timed out after %d s waiting for %s" % (seconds, what))
+
+
+def states_of(accessible):
+    state = accessible.getState()
+    return (state.contains(pyatspi.STATE_EDITABLE), state.contains(pyatspi.STATE_READ_ONLY))
+
+
+def toggle(check_box):
+    action = check_box.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    for wanted in ("toggle", "press"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    failures.append("the check box has no toggle or press action, only %r" % names)
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in OCTET_NAMES:
+        sys.exit("usage: read-quick-demo.py DEMO en|de")
+    language = sys.argv[2]
+    environment = dict(os.environ, LANG="%s.UTF-8" % {"en": "en_US", "de": "de_DE"}[language],
+                       LANGUAGE=language, LC_CTYPE="C.UTF-8")
+    for variable in ("LC_ALL", "LC_MESSAGES"):
+        environment.pop(variable, None)
+    demo = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        app = find_application(APP_NAME, 20)
+        fields = wait_for("the demo's three fields", 20, lambda: read_fields(app))
+        labels = {d.name for d in descendants(app) if d.getRoleName() == "label"}
+        names = [OCTET_NAMES[language] % i for i in range(1, 5)]
+        for label, texts in FIELDS:
+            if label not in labels:
+                failures.append("no label %r names the field" % label)
+            octets = fields[label]
+            check(label + " octet names", [o.name for o in octets], names)
+            check(label + " octet roles", [o.getRoleName() for o in octets], ["text"] * 4)
+            check(label + " octet texts", [text_of(o) for o in octets], texts)
+            check(label + " octets editable, not read-only", [states_of(o) for o in octets],
+                  [(True, False)] * 4)
+
+        read_only = wait_for("the Read only check box", 10, lambda: next(
+            (d for d in descendants(app)
+             if d.getRoleName() == "check box" and d.name == "Read only"), None))
+        toggle(read_only)
+        every_octet = [o for label, _ in FIELDS for o in fields[label]]
+        try:
+            wait_for("read-only octets", 10,
+                     lambda: all(states_of(o) == (False, True) for o in every_octet))
+        except SystemExit as timeout:
+            failures.append(str(timeout))
+        check("the check box checked", read_only.getState().contains(pyatspi.STATE_CHECKED), True)
+        for label, texts in FIELDS:
+            octets = fields[label]
+            check(label + " read-only octet names", [o.name for o in octets], names)
+            check(label + " read-only octets", [states_of(o) for o in octets], [(False, True)] * 4)
+    finally:
+        end(demo)
+
+    return report("read-quick-demo (%s): names, roles, texts and read-only read as expected"
+                  % language)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
