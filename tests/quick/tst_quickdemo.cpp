@@ -26,6 +26,19 @@ void typeKeys(QWindow *window, const QString &keys)
         QTest::keyClick(window, key.toLatin1());
 }
 
+// Runs the demo as scripts/demo does without a display, with --screenshot FILE; its exit code,
+// or -1 where it does not end normally within a minute.
+int runDemoScreenshot(const QString &file, QByteArray *errors = nullptr)
+{
+    QProcess demo;
+    demo.start(QStringLiteral(DOTQUAD_QUICK_DEMO), {QStringLiteral("--screenshot"), file});
+    if (!demo.waitForFinished(60000) || demo.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (errors)
+        *errors = demo.readAllStandardError();
+    return demo.exitCode();
+}
+
 } // namespace
 
 class tst_QuickDemo : public QObject
@@ -162,11 +175,7 @@ void tst_QuickDemo::screenshot()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("demo.png"));
-    QProcess demo;
-    demo.start(QStringLiteral(DOTQUAD_QUICK_DEMO), {QStringLiteral("--screenshot"), file});
-    QVERIFY(demo.waitForFinished(60000));
-    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(demo.exitCode(), 0);
+    QCOMPARE(runDemoScreenshot(file), 0);
     const QImage image(file);
     QVERIFY(!image.isNull());
     QCOMPARE(image.width(), 440);
@@ -185,11 +194,9 @@ void tst_QuickDemo::screenshotFailure()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("missing/demo.png"));
-    QProcess demo;
-    demo.start(QStringLiteral(DOTQUAD_QUICK_DEMO), {QStringLiteral("--screenshot"), file});
-    QVERIFY(demo.waitForFinished(60000));
-    QCOMPARE(demo.exitCode(), 1);
-    QVERIFY(demo.readAllStandardError().contains("cannot write " + file.toLocal8Bit()));
+    QByteArray errors;
+    QCOMPARE(runDemoScreenshot(file, &errors), 1);
+    QVERIFY2(errors.contains("cannot write " + file.toLocal8Bit()), errors.constData());
 }
 
 QTEST_MAIN(tst_QuickDemo)
