@@ -166,9 +166,9 @@ void tst_QuickAccessibility::assistiveEdits()
     QCOMPARE(rejected.at(0).at(0).toInt(), octet);
     QCOMPARE(rejected.at(0).at(1).toString(), text.left(3));
     QCOMPARE(rejected.at(0).at(2).toString(), message);
-    // Not from the keyboard: no warning for the person.
+    // Not from the keyboard: no warning for the person, whose tip is made at its first.
     QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
-    QVERIFY(!tip->property("visible").toBool());
+    QVERIFY(!tip || !tip->property("visible").toBool());
 }
 
 QTEST_MAIN(tst_QuickAccessibility)
