@@ -16,6 +16,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 
 #include <malloc.h>
@@ -275,6 +276,10 @@ private Q_SLOTS:
 
 void bench_Quick::initTestCase()
 {
+    // Typing is measured alone, the same for every run: no frame drawn on the window's timer
+    // and no blinking cursor, whose turns depend on how long the run takes.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     // Drawn in software, the one renderer valgrind runs; in Qt's own plain style unless the
     // environment names another.
     QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
