@@ -61,7 +61,8 @@ void DotquadFieldPrivate::createView()
     members = &TextMembers::of(inputs[0], dots[0]);
     static const QMetaMethod textChangedSlot = slot("deliverTextChanged()");
     static const QMetaMethod textEditedSlot = slot("deliverTextEdited()");
-    static const QMetaMethod followFrameSlot = slot("followFrame()");
+    static const QMetaMethod followFontSlot = slot("followFont()");
+    static const QMetaMethod followColorsSlot = slot("followColors()");
     QQmlContext *context = qmlContext(view);
     const QVariant octetValidator = QVariant::fromValue(validator);
     for (int i = 0; i < 4; ++i) {
@@ -79,13 +80,15 @@ void DotquadFieldPrivate::createView()
     if (model.isReadOnly())
         showReadOnly();
     // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
-    // style's own bindings of the frame's colours take effect as the view completes.
-    followFrame();
-    connect(view, members->fontChanged, this, followFrameSlot);
-    connect(view, members->colorChanged, this, followFrameSlot);
-    connect(view, members->selectionColorChanged, this, followFrameSlot);
-    connect(view, members->selectedTextColorChanged, this, followFrameSlot);
+    // widths before the row first places the octets; the colours once the style's bindings of
+    // the frame's have taken effect, as the view completes.
+    followFont();
+    connect(view, members->fontChanged, this, followFontSlot);
     component.completeCreate();
+    followColors();
+    connect(view, members->colorChanged, this, followColorsSlot);
+    connect(view, members->selectionColorChanged, this, followColorsSlot);
+    connect(view, members->selectedTextColorChanged, this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
     inputs[0]->setFocus(true);
     connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()));
@@ -96,26 +99,32 @@ void DotquadFieldPrivate::createView()
             [this] { q->setImplicitHeight(view->implicitHeight()); });
 }
 
-void DotquadFieldPrivate::followFrame()
+void DotquadFieldPrivate::followFont()
 {
     const QVariant font = members->font.read(view);
-    const QVariant color = members->color.read(view);
-    const QVariant selectionColor = members->selectionColor.read(view);
-    const QVariant selectedTextColor = members->selectedTextColor.read(view);
     // Three digits' room, as wide as the widest octet in most fonts, and the cursor's.
     const qreal width =
             QFontMetricsF(font.value<QFont>()).horizontalAdvance(QStringLiteral("000")) + 4;
     for (QQuickItem *input : inputs) {
         members->font.write(input, font);
+        input->setWidth(width);
+    }
+    for (QQuickItem *dot : dots)
+        members->dotFont.write(dot, font);
+}
+
+void DotquadFieldPrivate::followColors()
+{
+    const QVariant color = members->color.read(view);
+    const QVariant selectionColor = members->selectionColor.read(view);
+    const QVariant selectedTextColor = members->selectedTextColor.read(view);
+    for (QQuickItem *input : inputs) {
         members->color.write(input, color);
         members->selectionColor.write(input, selectionColor);
         members->selectedTextColor.write(input, selectedTextColor);
-        input->setWidth(width);
     }
-    for (QQuickItem *dot : dots) {
-        members->dotFont.write(dot, font);
+    for (QQuickItem *dot : dots)
         members->dotColor.write(dot, color);
-    }
 }
 
 void DotquadFieldPrivate::showReadOnly()

@@ -63,8 +63,9 @@ private Q_SLOTS:
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverWarningClosed();
-    // Gives the octets and dots the frame's font and colours, and the octets their width.
-    void followFrame();
+    // Give the octets and dots the frame's font, and the octets their width; its colours.
+    void followFont();
+    void followColors();
 
 private:
     static QMetaMethod slot(const char *signature);
