@@ -15,8 +15,10 @@ TextField {
     // Made at the first warning: most fields never show one.
     property ToolTip tip: null
     function showTip(field, message) {
-        if (!tip)
+        if (!tip) {
             tip = tipComponent.createObject(view)
+            tip.y = Qt.binding(function() { return view.height })
+        }
         tip.x = row.children[2 * field].x + row.x
         tip.text = message
         tip.open()
@@ -70,7 +72,6 @@ TextField {
 
         ToolTip {
             objectName: "warningTip"
-            y: view.height
             timeout: 6000
         }
     }
