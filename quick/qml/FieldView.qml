@@ -59,11 +59,11 @@ TextField {
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
         OctetInput { id: octet0; objectName: "octet0" }
-        Text { text: "."; Accessible.ignored: true }
+        Text { text: "." }
         OctetInput { id: octet1; objectName: "octet1" }
-        Text { text: "."; Accessible.ignored: true }
+        Text { text: "." }
         OctetInput { id: octet2; objectName: "octet2" }
-        Text { text: "."; Accessible.ignored: true }
+        Text { text: "." }
         OctetInput { id: octet3; objectName: "octet3" }
     }
 
