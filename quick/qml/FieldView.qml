@@ -12,11 +12,12 @@ TextField {
 
     signal warningClosed()
 
-    // Made at the first warning: most fields never show one.
+    // Made at the first warning, from a type the engine compiles once: most fields never show
+    // one.
     property ToolTip tip: null
     function showTip(field, message) {
         if (!tip) {
-            tip = tipComponent.createObject(view)
+            tip = Qt.createComponent("WarningTip.qml").createObject(view)
             tip.y = Qt.binding(function() { return view.height })
         }
         tip.x = row.children[2 * field].x + row.x
@@ -35,8 +36,8 @@ TextField {
     // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
     // binding loop.
     function showDialog(title, message) {
-        dialog = dialogComponent.createObject(view, { title: title, message: message,
-                                                              owner: view })
+        dialog = Qt.createComponent("WarningDialog.qml").createObject(view, {
+            title: title, message: message, owner: view })
         dialog.open()
     }
 
@@ -58,51 +59,12 @@ TextField {
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
-        OctetInput { id: octet0; objectName: "octet0" }
+        OctetInput { objectName: "octet0" }
         Text { text: "." }
-        OctetInput { id: octet1; objectName: "octet1" }
+        OctetInput { objectName: "octet1" }
         Text { text: "." }
-        OctetInput { id: octet2; objectName: "octet2" }
+        OctetInput { objectName: "octet2" }
         Text { text: "." }
-        OctetInput { id: octet3; objectName: "octet3" }
-    }
-
-    Component {
-        id: tipComponent
-
-        ToolTip {
-            objectName: "warningTip"
-            timeout: 6000
-        }
-    }
-
-    Component {
-        id: dialogComponent
-
-        Dialog {
-            property alias message: messageLabel.text
-            property Item owner: null
-
-            objectName: "warningDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            // The focus stays in the octet, which passes the dialog the keys that close it: no
-            // focus to hand back, and no leaving of the field.
-            focus: false
-            Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
-            closePolicy: Popup.CloseOnEscape
-            standardButtons: Dialog.Ok
-            onClosed: {
-                owner.dialog = null
-                destroy()
-                owner.warningClosed()
-            }
-
-            Label {
-                id: messageLabel
-                objectName: "warningMessage"
-            }
-        }
+        OctetInput { objectName: "octet3" }
     }
 }
