@@ -63,7 +63,7 @@ private Q_SLOTS:
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverWarningClosed();
-    // Give the octets and dots the frame's font, and the octets their width; its colours.
+    // The frame's font for the octets and dots, with the octets' width in it; its colours.
     void followFont();
     void followColors();
 

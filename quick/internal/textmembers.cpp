@@ -8,15 +8,14 @@
 
 namespace {
 
-// The class named `name` among the object's, or its own class: a QML type's metaobject lives
-// only as long as its engine.
+// The C++ class named `name` among the object's, which the view's octets (TextInputs) and dots
+// (Texts) have: a QML type's own metaobject lives only as long as its engine.
 const QMetaObject *classOf(const QObject *object, const char *name)
 {
-    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), name) == 0)
-            return meta;
-    }
-    return object->metaObject();
+    const QMetaObject *meta = object->metaObject();
+    while (qstrcmp(meta->className(), name) != 0)
+        meta = meta->superClass();
+    return meta;
 }
 
 QMetaMethod signalOf(const QMetaObject *meta, const char *signature)
