@@ -113,14 +113,18 @@ def test_refusal_told_to_python_and_in_the_style(qtbot, quick, setup, keys, octe
         assert quick.field.setProperty("warningStyle", setup["warningStyle"])
     rejected = []
     quick.field.octetRejected.connect(lambda *refusal: rejected.append(refusal))
-    tip = quick.field.findChild(qt.QtCore.QObject, "warningTip")
-    tips = []
-    tip.aboutToShow.connect(lambda: tips.append(tip.property("text")))
 
     type_into(quick.window, [keys])
 
     assert rejected == [(octet, entry, message)]
-    assert tips == ([message] if tipped else [])
+    # The field makes its tip at the first warning it shows.
+    tip = quick.field.findChild(qt.QtCore.QObject, "warningTip")
+    if tipped:
+        assert tip is not None
+        qtbot.waitUntil(lambda: tip.property("visible"))
+        assert tip.property("text") == message
+    else:
+        assert tip is None
     # The person stays on the octet, to type over the selected replacement.
     assert focused_octet(quick.window) == octet
     typed_over = quick.field.findChild(QtQuick.QQuickItem, "octet{}".format(octet))
@@ -129,5 +133,6 @@ def test_refusal_told_to_python_and_in_the_style(qtbot, quick, setup, keys, octe
     type_into(quick.window, [retyped])
 
     assert quick.field.property("address") == "10.0.0.1"
-    qtbot.waitUntil(lambda: not tip.property("visible"))
+    if tip is not None:
+        qtbot.waitUntil(lambda: not tip.property("visible"))
     assert len(rejected) == 1

@@ -5,14 +5,17 @@
 #include "dotquadfield.h"
 #include "messages.h"
 #include "octetvalidator.h"
+#include "textmembers.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -26,6 +29,11 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
 }
 
 DotquadFieldPrivate::~DotquadFieldPrivate() = default;
+
+QMetaMethod DotquadFieldPrivate::slot(const char *signature)
+{
+    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
+}
 
 void DotquadFieldPrivate::createView()
 {
@@ -42,25 +50,45 @@ void DotquadFieldPrivate::createView()
     }
     view->setParent(q);
     view->setParentItem(q);
-    component.completeCreate();
-    QStringList names;
+    // Octets, then dots, in the row; set up before the row first places them.
+    const QList<QQuickItem *> items =
+            view->findChild<QQuickItem *>(QStringLiteral("octetRow"), Qt::FindDirectChildrenOnly)
+                    ->childItems();
     for (int i = 0; i < 4; ++i)
-        names.append(Messages::octetName(i, QString()));
-    view->setProperty("octetNames", names);
-    view->setProperty("readOnly", model.isReadOnly());
-
-    const QVariantList octets = view->property("octets").toList();
+        inputs[i] = items.at(2 * i);
+    for (int i = 0; i < 3; ++i)
+        dots[i] = items.at(2 * i + 1);
+    members = &TextMembers::of(inputs[0], dots[0]);
+    static const QMetaMethod textChangedSlot = slot("deliverTextChanged()");
+    static const QMetaMethod textEditedSlot = slot("deliverTextEdited()");
+    static const QMetaMethod followFontSlot = slot("followFont()");
+    static const QMetaMethod followColorsSlot = slot("followColors()");
+    QQmlContext *context = qmlContext(view);
+    const QVariant octetValidator = QVariant::fromValue(validator);
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *input = octets.value(i).value<QQuickItem *>();
-        inputs[i] = input;
-        input->setProperty("validator", QVariant::fromValue(validator));
-        input->setProperty("text", model.text(i));
+        QQuickItem *input = inputs[i];
+        members->validator.write(input, octetValidator);
+        members->text.write(input, model.text(i));
+        QQmlProperty::write(input, QStringLiteral("Accessible.name"),
+                            Messages::octetName(i, QString()), context);
         input->installEventFilter(this);
         connect(input, &QQuickItem::activeFocusChanged, this,
                 [this, i](bool focused) { inputFocusChanged(i, focused); });
-        connect(input, SIGNAL(textChanged()), this, SLOT(deliverTextChanged()));
-        connect(input, SIGNAL(textEdited()), this, SLOT(deliverTextEdited()));
+        connect(input, members->textChanged, this, textChangedSlot);
+        connect(input, members->textEdited, this, textEditedSlot);
     }
+    if (model.isReadOnly())
+        showReadOnly();
+    // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
+    // widths before the row first places the octets; the colours once the style's bindings of
+    // the frame's have taken effect, as the view completes.
+    followFont();
+    connect(view, members->fontChanged, this, followFontSlot);
+    component.completeCreate();
+    followColors();
+    connect(view, members->colorChanged, this, followColorsSlot);
+    connect(view, members->selectionColorChanged, this, followColorsSlot);
+    connect(view, members->selectedTextColorChanged, this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
     inputs[0]->setFocus(true);
     connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()));
@@ -69,6 +97,46 @@ void DotquadFieldPrivate::createView()
             [this] { q->setImplicitWidth(view->implicitWidth()); });
     connect(view, &QQuickItem::implicitHeightChanged, q,
             [this] { q->setImplicitHeight(view->implicitHeight()); });
+}
+
+void DotquadFieldPrivate::followFont()
+{
+    const QVariant font = members->font.read(view);
+    // Three digits' room, as wide as the widest octet in most fonts, and the cursor's.
+    const qreal width =
+            QFontMetricsF(font.value<QFont>()).horizontalAdvance(QStringLiteral("000")) + 4;
+    for (QQuickItem *input : inputs) {
+        members->font.write(input, font);
+        input->setWidth(width);
+    }
+    for (QQuickItem *dot : dots)
+        members->dotFont.write(dot, font);
+}
+
+void DotquadFieldPrivate::followColors()
+{
+    const QVariant color = members->color.read(view);
+    const QVariant selectionColor = members->selectionColor.read(view);
+    const QVariant selectedTextColor = members->selectedTextColor.read(view);
+    for (QQuickItem *input : inputs) {
+        members->color.write(input, color);
+        members->selectionColor.write(input, selectionColor);
+        members->selectedTextColor.write(input, selectedTextColor);
+    }
+    for (QQuickItem *dot : dots)
+        members->dotColor.write(dot, color);
+}
+
+void DotquadFieldPrivate::showReadOnly()
+{
+    const bool readOnly = model.isReadOnly();
+    QQmlContext *context = qmlContext(view);
+    for (QQuickItem *input : inputs) {
+        members->readOnly.write(input, readOnly);
+        QQmlProperty::write(input, QStringLiteral("Accessible.readOnly"), readOnly, context);
+        // The editable-text role alone makes an octet editable to Qt, read-only or not.
+        QQmlProperty::write(input, QStringLiteral("Accessible.editable"), !readOnly, context);
+    }
 }
 
 int DotquadFieldPrivate::indexOf(const QObject *input) const
@@ -96,7 +164,7 @@ int DotquadFieldPrivate::focusedField(int fallback) const
 
 QString DotquadFieldPrivate::octetText(int field) const
 {
-    return inputs[field]->property("text").toString();
+    return members->text.read(inputs[field]).toString();
 }
 
 void DotquadFieldPrivate::deliverTextChanged()
@@ -109,7 +177,7 @@ void DotquadFieldPrivate::deliverTextChanged()
         QPointer<QObject> guard(q);
         if (!model.requestText(field, text, AddressModel::Source::Assistive) && guard
             && octetText(field) != model.text(field))
-            inputs[field]->setProperty("text", model.text(field));
+            members->text.write(inputs[field], model.text(field));
         return;
     }
     model.fieldChanged(field, text);
@@ -156,7 +224,7 @@ void DotquadFieldPrivate::showText(int field, const QString &text)
 {
     // An input already holding the text, as after an assistive edit, tells nothing by itself.
     if (inputs[field] && octetText(field) != text) {
-        inputs[field]->setProperty("text", text);
+        members->text.write(inputs[field], text);
     } else {
         model.fieldChanged(field, text);
         changedSinceFinished = true;
@@ -213,7 +281,7 @@ void DotquadFieldPrivate::warningStyleChanged()
 void DotquadFieldPrivate::readOnlyChanged()
 {
     if (view)
-        view->setProperty("readOnly", model.isReadOnly());
+        showReadOnly();
     Q_EMIT q->readOnlyChanged(model.isReadOnly());
 }
 

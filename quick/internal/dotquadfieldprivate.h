@@ -6,6 +6,7 @@
 
 #include "addressmodel.h"
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,7 @@ class QValidator;
 QT_END_NAMESPACE
 
 class DotquadField;
+struct TextMembers;
 
 // The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
 // octet inputs, turns the inputs' events into the model's requests (octetevents.cpp) and tells
@@ -61,8 +63,12 @@ private Q_SLOTS:
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverWarningClosed();
+    // The frame's font for the octets and dots, with the octets' width in it; its colours.
+    void followFont();
+    void followColors();
 
 private:
+    static QMetaMethod slot(const char *signature);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
@@ -71,6 +77,8 @@ private:
     bool personEditing() const;
     void inputFocusChanged(int field, bool focused);
     void updateAcceptable();
+    // The octets' read-only state, also as assistive technology hears it.
+    void showReadOnly();
 
     // octetevents.cpp
     bool keyPress(int field, QKeyEvent *event);
@@ -95,6 +103,8 @@ private:
     DotquadField *const q;
     QQuickItem *view = nullptr;
     QQuickItem *inputs[4] = {};
+    QQuickItem *dots[3] = {};
+    const TextMembers *members = nullptr;
     QValidator *validator;
     // Set while an input handles a key forwarded to it, so that an entry completed by that key
     // is checked once the input is done with it.

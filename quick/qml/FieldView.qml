@@ -4,24 +4,29 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// What a DotquadField shows: the style's text field as the frame, four octets and three dots
-// in it, and the warnings. Its C++ side decides everything; here is only the look.
-Control {
+// What a DotquadField shows: the style's text field as the frame, with four octets and three
+// dots in it, and the warnings. Its C++ side decides everything and keeps the octets in the
+// frame's font and colours; here is only the look.
+TextField {
     id: view
-
-    property bool readOnly: false
-    property var octetNames: ["", "", "", ""]
-    readonly property var octets: [octet0, octet1, octet2, octet3]
 
     signal warningClosed()
 
+    // Made at the first warning, from a type the engine compiles once: most fields never show
+    // one.
+    property ToolTip tip: null
     function showTip(field, message) {
-        tip.x = octets[field].x + contentItem.x
+        if (!tip) {
+            tip = Qt.createComponent("WarningTip.qml").createObject(view)
+            tip.y = Qt.binding(function() { return view.height })
+        }
+        tip.x = row.children[2 * field].x + row.x
         tip.text = message
         tip.open()
     }
     function hideTip() {
-        tip.close()
+        if (tip)
+            tip.close()
     }
     property Dialog dialog: null
     function closeDialog() {
@@ -31,102 +36,35 @@ Control {
     // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
     // binding loop.
     function showDialog(title, message) {
-        dialog = dialogComponent.createObject(view, { title: title, message: message,
-                                                              owner: view })
+        dialog = Qt.createComponent("WarningDialog.qml").createObject(view, {
+            title: title, message: message, owner: view })
         dialog.open()
     }
 
     anchors.fill: parent
-    focus: true
+    // Only a frame: the octets take the focus, the keys and the text.
+    readOnly: true
+    activeFocusOnTab: false
+    activeFocusOnPress: false
+    Accessible.ignored: true
     // An address reads left to right in every language.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
-
-    leftPadding: view.frame.leftPadding
-    rightPadding: view.frame.rightPadding
-    topPadding: view.frame.topPadding
-    bottomPadding: view.frame.bottomPadding
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(view.frame.implicitHeight, row.implicitHeight + topPadding + bottomPadding)
 
-    // Held by properties, then handed to the deferred background and contentItem: ids inside an
-    // object written straight into those would make them immediate.
-    readonly property TextField frame: TextField {
-        enabled: view.enabled
-        readOnly: true
-        activeFocusOnTab: false
-        activeFocusOnPress: false
-        Accessible.ignored: true
-    }
-    background: frame
+    // Where the frame would put its own text.
+    Row {
+        id: row
+        objectName: "octetRow"
+        x: view.leftPadding
+        y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
-    TextMetrics {
-        id: digits
-        font: view.frame.font
-        text: "000"
-    }
-
-    readonly property Item octetRow: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
-
-        Row {
-            id: row
-            anchors.verticalCenter: parent.verticalCenter
-
-            OctetInput { id: octet0; objectName: "octet0"; frame: view.frame; metrics: digits
-                readOnly: view.readOnly
-                Accessible.name: view.octetNames[0] }
-            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
-            OctetInput { id: octet1; objectName: "octet1"; frame: view.frame; metrics: digits
-                readOnly: view.readOnly
-                Accessible.name: view.octetNames[1] }
-            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
-            OctetInput { id: octet2; objectName: "octet2"; frame: view.frame; metrics: digits
-                readOnly: view.readOnly
-                Accessible.name: view.octetNames[2] }
-            Text { text: "."; font: view.frame.font; color: view.frame.color; Accessible.ignored: true }
-            OctetInput { id: octet3; objectName: "octet3"; frame: view.frame; metrics: digits
-                readOnly: view.readOnly
-                Accessible.name: view.octetNames[3] }
-        }
-    }
-    contentItem: octetRow
-
-    ToolTip {
-        id: tip
-        objectName: "warningTip"
-        y: view.height
-        timeout: 6000
-    }
-
-    Component {
-        id: dialogComponent
-
-        Dialog {
-            property alias message: messageLabel.text
-            property Item owner: null
-
-            objectName: "warningDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            // The focus stays in the octet, which passes the dialog the keys that close it: no
-            // focus to hand back, and no leaving of the field.
-            focus: false
-            Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
-            closePolicy: Popup.CloseOnEscape
-            standardButtons: Dialog.Ok
-            onClosed: {
-                owner.dialog = null
-                destroy()
-                owner.warningClosed()
-            }
-
-            Label {
-                id: messageLabel
-                objectName: "warningMessage"
-            }
-        }
+        OctetInput { objectName: "octet0" }
+        Text { text: "." }
+        OctetInput { objectName: "octet1" }
+        Text { text: "." }
+        OctetInput { objectName: "octet2" }
+        Text { text: "." }
+        OctetInput { objectName: "octet3" }
     }
 }

@@ -3,18 +3,9 @@
 
 import QtQuick 2.15
 
-// One octet, in the frame's font and colours; the field's C++ side sets its validator and
-// handles its events.
+// One octet; the field's C++ side gives it the frame's font, colours and width, its validator,
+// name and read-only state, and handles its events.
 TextInput {
-    // The style's text field, whose look the octet takes.
-    property var frame
-    property TextMetrics metrics
-
-    width: metrics.advanceWidth + 4
-    font: frame.font
-    color: frame.color
-    selectionColor: frame.selectionColor
-    selectedTextColor: frame.selectedTextColor
     horizontalAlignment: TextInput.AlignHCenter
     maximumLength: 3
     selectByMouse: true
@@ -22,7 +13,4 @@ TextInput {
     // Digits and "." on an on-screen keyboard, with no words guessed.
     inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
     Accessible.role: Accessible.EditableText
-    // The role alone makes it editable to Qt, read-only or not.
-    Accessible.editable: !readOnly
-    Accessible.readOnly: readOnly
 }

@@ -44,6 +44,16 @@ TestCase {
         for (var i = 0; i < 4; ++i)
             octet(field, i).text = list[i]
     }
+    // Whether the field shows its warning tip, which it makes at its first warning.
+    function tipShown(field) {
+        var tip = findChild(field, "warningTip")
+        return tip !== null && tip.visible
+    }
+    // Waits for the tip with `message`.
+    function expectTip(field, message) {
+        tryVerify(function() { return tipShown(field) })
+        compare(findChild(field, "warningTip").text, message)
+    }
     // The octet with the window's focus, or -1.
     function focused(field) {
         for (var i = 0; i < 4; ++i) {

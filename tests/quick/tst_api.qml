@@ -200,9 +200,7 @@ FieldTestCase {
         compare(rejections.signalArguments[0][0], rejected[0])
         compare(rejections.signalArguments[0][1], rejected[1])
         compare(rejections.signalArguments[0][2], rejected[2])
-        var tip = findChild(field, "warningTip")
-        tryCompare(tip, "visible", true)
-        compare(tip.text, rejected[2])
+        expectTip(field, rejected[2])
     }
 
     function test_pasteByShiftInsertAndInvokable() {

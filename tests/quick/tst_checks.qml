@@ -20,11 +20,10 @@ FieldTestCase {
         id: recorder
         Connections {
             function onOctetRejected(field, text, message) {
-                var tip = findChild(target, "warningTip")
                 var dialog = findChild(target, "warningDialog")
                 test.rejections.push({ field: field, text: text, message: message,
                                        textThen: octet(target, field).text,
-                                       warningShownThen: tip.visible || dialog !== null })
+                                       warningShownThen: tipShown(target) || dialog !== null })
             }
         }
     }
@@ -97,24 +96,21 @@ FieldTestCase {
         compare(rejections[0].warningShownThen, false)
         tryCompare(octet(field, data.field), "text", data.after)
 
-        var tip = findChild(field, "warningTip")
         var next = Math.min(data.field + 1, 3)
         if (data.style === DotquadField.DialogWarning) {
             // Focus moves on after the dialog, as after a valid entry.
             tryCompare(test, "focusItem", octet(field, next))
-            compare(tip.visible, false)
+            compare(tipShown(field), false)
             return
         }
         // Without a dialog the person stays, over the selected replacement.
         compare(focusItem, octet(field, data.field))
         compare(octet(field, data.field).selectedText, data.after)
         compare(findChild(field, "warningDialog"), null)
-        if (data.style === DotquadField.ToolTipWarning) {
-            tryCompare(tip, "visible", true)
-            compare(tip.text, data.message)
-        } else {
-            compare(tip.visible, false)
-        }
+        if (data.style === DotquadField.ToolTipWarning)
+            expectTip(field, data.message)
+        else
+            compare(tipShown(field), false)
     }
 
     function test_tipHidesOnNextKey() {
@@ -254,13 +250,10 @@ FieldTestCase {
         compare(rejections[0].textThen, data.keys.split(".")[data.field])
         compare(rejections[0].warningShownThen, false)
         compare(field.address, data.after.join("."))
-        var tip = findChild(field, "warningTip")
-        if (data.style === DotquadField.ToolTipWarning) {
-            tryCompare(tip, "visible", true)
-            compare(tip.text, data.message)
-        } else {
-            compare(tip.visible, false)
-        }
+        if (data.style === DotquadField.ToolTipWarning)
+            expectTip(field, data.message)
+        else
+            compare(tipShown(field), false)
     }
 
     function test_wholeNetmaskOnReturn() {

@@ -27,6 +27,18 @@ void collect(QAccessibleInterface *iface, QAccessible::Role role, QList<QAccessi
 // The objects of the alerts Qt was asked to send, as Qt's own accessibility tests record them.
 QList<QObject *> alerts;
 
+// Whether a "." of the field is in the tree as a text of its own: the dots are drawn, not read.
+bool readsADot(QAccessibleInterface *iface)
+{
+    QList<QAccessibleInterface *> statics;
+    collect(iface, QAccessible::StaticText, &statics);
+    for (QAccessibleInterface *text : qAsConst(statics)) {
+        if (text->text(QAccessible::Name) == QLatin1String("."))
+            return true;
+    }
+    return false;
+}
+
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Alert)
@@ -43,6 +55,7 @@ private Q_SLOTS:
     void initTestCase();
     void octets_data();
     void octets();
+    void dotsOnceAccessibilityComes();
     void nameFromTheHost();
     void assistiveEdits_data();
     void assistiveEdits();
@@ -90,6 +103,25 @@ void tst_QuickAccessibility::octets()
         QCOMPARE(texts.at(i)->textInterface()->text(0, 2), values.at(i));
     }
     QVERIFY(texts.at(0)->state().focused);
+    QVERIFY(!readsADot(window));
+}
+
+// Made while no assistive technology listened, the field's dots stay unread when one comes.
+void tst_QuickAccessibility::dotsOnceAccessibilityComes()
+{
+    if (qEnvironmentVariableIsSet("DOTQUAD_ACCESSIBILITY_BRIDGE"))
+        QSKIP("the bridge keeps accessibility on");
+    QAccessible::setActive(false);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\" } }");
+    QVERIFY(host.showAndFocus(0));
+    QAccessible::setActive(true);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&host.view);
+    QVERIFY(window);
+    QList<QAccessibleInterface *> texts;
+    collect(window, QAccessible::EditableText, &texts);
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts.at(1)->text(QAccessible::Name), QStringLiteral("Octet 2 of 4"));
+    QVERIFY(!readsADot(window));
 }
 
 void tst_QuickAccessibility::nameFromTheHost()
@@ -168,9 +200,9 @@ void tst_QuickAccessibility::assistiveEdits()
     QCOMPARE(rejected.at(0).at(0).toInt(), octet);
     QCOMPARE(rejected.at(0).at(1).toString(), text.left(3));
     QCOMPARE(rejected.at(0).at(2).toString(), message);
-    // Not from the keyboard: no warning for the person.
+    // Not from the keyboard: no warning for the person, whose tip is made at its first.
     QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
-    QVERIFY(!tip->property("visible").toBool());
+    QVERIFY(!tip || !tip->property("visible").toBool());
 }
 
 QTEST_MAIN(tst_QuickAccessibility)

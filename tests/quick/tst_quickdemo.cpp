@@ -154,9 +154,8 @@ void tst_QuickDemo::warningChoice()
     QCOMPARE(item("refusal")->property("text").toString(),
              QStringLiteral("Netmask, octet 2, 250: 250 is not a valid netmask octet. Please specify "
                             "0, 128, 192, 224, 240, 248, 252, 254 or 255."));
-    QObject *tip = item("netmaskField")->findChild<QObject *>(QStringLiteral("warningTip"));
-    QVERIFY(tip);
-    QVERIFY(!tip->property("visible").toBool());
+    // The field makes its tip at the first warning it shows.
+    QVERIFY(!item("netmaskField")->findChild<QObject *>(QStringLiteral("warningTip")));
 }
 
 void tst_QuickDemo::gatewayRange()

@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What the Qt Quick field costs against its floor, the same octets and dots written by hand in
+// plain QML, and against one TextField with the usual input mask. scripts/bench runs it under
+// callgrind and prints the table.
+//
+// All three come from QML text given to QQmlComponent::setData, compiled at run time as the
+// field's own view is, and each is made once before anything is measured: what is measured is
+// a field in an application that has shown one already, not the first compilation of its QML.
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStyleHints>
+#include <QTest>
+
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
+
+enum class Candidate { Field, Floor, Masked };
+Q_DECLARE_METATYPE(Candidate)
+
+namespace {
+
+const char fieldQml[] = R"(
+import QtQuick 2.15
+import Dotquad 1.0
+DotquadField {}
+)";
+
+// The field's item tree with none of its behaviour: four inputs that take up to three digits,
+// with the properties and accessible names the field gives its own, and three dots.
+const char floorQml[] = R"(
+import QtQuick 2.15
+Row {
+    TextInput {
+        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+        selectByMouse: true; activeFocusOnTab: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: IntValidator { bottom: 0; top: 255 }
+        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 1 of 4"
+    }
+    Text { text: "." }
+    TextInput {
+        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+        selectByMouse: true; activeFocusOnTab: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: IntValidator { bottom: 0; top: 255 }
+        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 2 of 4"
+    }
+    Text { text: "." }
+    TextInput {
+        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+        selectByMouse: true; activeFocusOnTab: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: IntValidator { bottom: 0; top: 255 }
+        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 3 of 4"
+    }
+    Text { text: "." }
+    TextInput {
+        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+        selectByMouse: true; activeFocusOnTab: true
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: IntValidator { bottom: 0; top: 255 }
+        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 4 of 4"
+    }
+}
+)";
+
+// The usual alternative; a mask's blanks pass its own check, so the host checks the text once
+// typed, as it would before using it.
+const char maskedQml[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+TextField { inputMask: "000.000.000.000;_" }
+)";
+
+// A host's list of address fields: a column in a flickable, as a window could not show a
+// thousand.
+const char listQml[] = R"(
+import QtQuick 2.15
+Flickable {
+    readonly property Item list: column
+    width: 400; height: 300
+    contentHeight: column.height
+    Column { id: column }
+}
+)";
+
+const struct
+{
+    Candidate candidate;
+    const char *name;
+    const char *qml;
+} candidates[] = {{Candidate::Field, "field", fieldQml},
+                  {Candidate::Floor, "floor", floorQml},
+                  {Candidate::Masked, "masked", maskedQml}};
+
+const char *qmlOf(Candidate candidate)
+{
+    for (const auto &c : candidates) {
+        if (c.candidate == candidate)
+            return c.qml;
+    }
+    return nullptr;
+}
+
+void addCandidateRows()
+{
+    QTest::addColumn<Candidate>("candidate");
+    for (const auto &c : candidates)
+        QTest::newRow(c.name) << c.candidate;
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What a shown window does next: posted events, then one frame drawn in full.
+void settle(QQuickWindow &window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.grabWindow();
+}
+
+// A shown window with the list, and the candidate's compiled component.
+class Host
+{
+public:
+    explicit Host(Candidate candidate)
+        : component(&engine)
+    {
+        engine.addImportPath(QStringLiteral(DOTQUAD_QML_BUILD_DIR));
+        QQmlComponent listComponent(&engine);
+        listComponent.setData(listQml, QUrl());
+        flickable.reset(qobject_cast<QQuickItem *>(listComponent.create()));
+        component.setData(qmlOf(candidate), QUrl());
+        if (!flickable || !component.isReady()) {
+            qWarning("%s%s", qPrintable(listComponent.errorString()),
+                     qPrintable(component.errorString()));
+            return;
+        }
+        flickable->setParentItem(window.contentItem());
+        list = flickable->property("list").value<QQuickItem *>();
+        window.resize(400, 300);
+    }
+
+    bool show()
+    {
+        if (!list)
+            return false;
+        window.show();
+        window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        // Once, unmeasured: the first field compiles its view.
+        remove(add(1));
+        return true;
+    }
+
+    std::vector<std::unique_ptr<QQuickItem>> add(int count)
+    {
+        std::vector<std::unique_ptr<QQuickItem>> items;
+        items.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            items.emplace_back(qobject_cast<QQuickItem *>(component.create()));
+            items.back()->setParentItem(list);
+        }
+        settle(window);
+        return items;
+    }
+
+    void remove(std::vector<std::unique_ptr<QQuickItem>> items)
+    {
+        items.clear();
+        settle(window);
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQmlComponent component;
+    std::unique_ptr<QQuickItem> flickable;
+    QQuickItem *list = nullptr;
+};
+
+// The inputs that typing goes through, in order.
+std::vector<QQuickItem *> inputsOf(Candidate candidate, QQuickItem *item)
+{
+    std::vector<QQuickItem *> inputs;
+    switch (candidate) {
+    case Candidate::Field:
+        for (int i = 0; i < 4; ++i)
+            inputs.push_back(item->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(i)));
+        break;
+    case Candidate::Floor:
+        for (QQuickItem *child : item->childItems()) {
+            if (child->inherits("QQuickTextInput"))
+                inputs.push_back(child);
+        }
+        break;
+    case Candidate::Masked:
+        inputs.push_back(item);
+        break;
+    }
+    return inputs;
+}
+
+// Puts the candidate back to empty, with the focus where typing starts.
+void reset(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *> &inputs)
+{
+    switch (candidate) {
+    case Candidate::Field:
+        QMetaObject::invokeMethod(item, "clear");
+        break;
+    case Candidate::Floor:
+    case Candidate::Masked:
+        for (QQuickItem *input : inputs)
+            input->setProperty("text", QString());
+        break;
+    }
+    inputs.front()->forceActiveFocus();
+    inputs.front()->setProperty("cursorPosition", 0);
+}
+
+QString read(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *> &inputs)
+{
+    switch (candidate) {
+    case Candidate::Field: {
+        const QString address = item->property("address").toString();
+        return address.isEmpty() ? QStringLiteral("Error") : address;
+    }
+    case Candidate::Floor: {
+        QStringList octets;
+        for (const QQuickItem *input : inputs) {
+            octets.append(input->property("text").toString());
+            if (octets.back().isEmpty())
+                return QStringLiteral("Error");
+        }
+        return octets.join(QLatin1Char('.'));
+    }
+    case Candidate::Masked: {
+        static const QRegularExpression address(QStringLiteral(
+                "^((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)$"));
+        const QString text = item->property("text").toString();
+        return address.match(text).hasMatch() ? text : QStringLiteral("Error");
+    }
+    }
+    return QString();
+}
+
+} // namespace
+
+class bench_Quick : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void construct_data();
+    void construct();
+    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress();
+    void memory_data() { addCandidateRows(); }
+    void memory();
+};
+
+void bench_Quick::initTestCase()
+{
+    // Typing is measured alone, the same for every run: no frame drawn on the window's timer
+    // and no blinking cursor, whose turns depend on how long the run takes.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // Drawn in software, the one renderer valgrind runs; in Qt's own plain style unless the
+    // environment names another.
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QString::fromLatin1(QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? "Basic"
+                                                                                         : "Default"));
+}
+
+void bench_Quick::construct_data()
+{
+    QTest::addColumn<Candidate>("candidate");
+    QTest::addColumn<int>("count");
+    for (const auto &c : candidates) {
+        for (int count : {1, 10, 100, 1000})
+            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
+    }
+}
+
+// Construction, the first frame and destruction of `count` candidates in a shown window.
+void bench_Quick::construct()
+{
+    QFETCH(Candidate, candidate);
+    QFETCH(int, count);
+    Host host(candidate);
+    QVERIFY(host.show());
+    QBENCHMARK
+    {
+        host.remove(host.add(count));
+    }
+}
+
+// A whole address typed by a person, key by key to the window's focus, then read. The same
+// twelve keys for all: the field moves on by itself after three digits and takes "." where an
+// octet is shorter; the mask skips to the next group at "."; the floor stays in its first input.
+void bench_Quick::typeAddress()
+{
+    QFETCH(Candidate, candidate);
+    Host host(candidate);
+    QVERIFY(host.show());
+    auto items = host.add(1);
+    QQuickItem *item = items.front().get();
+    const std::vector<QQuickItem *> inputs = inputsOf(candidate, item);
+    QVERIFY(!inputs.empty() && inputs.front());
+    const QByteArray keys("192.168.1.20");
+    QString result;
+    QBENCHMARK
+    {
+        reset(candidate, item, inputs);
+        for (const char key : keys)
+            QTest::keyClick(&host.window, key);
+        result = read(candidate, item, inputs);
+    }
+    QCOMPARE(result,
+             candidate == Candidate::Floor ? QStringLiteral("Error") : QStringLiteral("192.168.1.20"));
+}
+
+// Heap bytes that one shown candidate holds, over a thousand in one window (glibc's count,
+// large blocks included).
+void bench_Quick::memory()
+{
+    QFETCH(Candidate, candidate);
+    const int count = 1000;
+    Host host(candidate);
+    QVERIFY(host.show());
+    const size_t before = heapInUse();
+    auto items = host.add(count);
+    const size_t after = heapInUse();
+    QTest::setBenchmarkResult(qreal(after - before) / count, QTest::BytesAllocated);
+}
+
+QTEST_MAIN(bench_Quick)
+#include "bench_quick.moc"
