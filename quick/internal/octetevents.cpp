@@ -77,6 +77,13 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         copyFrom(field);
         return true;
     }
+    // Qt's TextInput cuts the character after the cursor when nothing is selected, uncopied;
+    // a line edit cuts nothing then.
+    if (event->matches(QKeySequence::Cut)
+        && inputs[field]->property("selectedText").toString().isEmpty()) {
+        event->accept();
+        return true;
+    }
     if (isSeparatorKey(event)) {
         // Never typed into the field: the validator would refuse it anyway.
         event->accept();

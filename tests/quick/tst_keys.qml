@@ -54,6 +54,8 @@ FieldTestCase {
               key: Qt.Key_Right, modifiers: Qt.NoModifier, focusAfter: 3, cursorAfter: 1, textsAfter: t },
             { tag: "a letter changes nothing", texts: t, field: 1, cursor: 1,
               key: Qt.Key_A, modifiers: Qt.NoModifier, focusAfter: 1, cursorAfter: 1, textsAfter: t },
+            { tag: "cut with nothing selected deletes nothing", texts: t, field: 1, cursor: 1,
+              key: Qt.Key_X, modifiers: Qt.ControlModifier, focusAfter: 1, cursorAfter: 1, textsAfter: t },
         ]
     }
 
