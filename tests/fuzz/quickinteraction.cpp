@@ -258,6 +258,7 @@ private:
         mirror.replaceEditor();
         mirror.editor->setWarningStyle(Dotquad::NoWarning);
         mirrored = true;
+        staleReplacement = false;
         constraints = AddressRules::Constraints();
         readOnly = false;
         if (chance(300))
@@ -340,6 +341,7 @@ private:
 
     void setMode(bool netmask)
     {
+        staleReplacement = staleReplacement || openDialog();
         constraints.mode = netmask ? AddressRules::Mode::Netmask : AddressRules::Mode::Address;
         field->setMode(netmask ? DotquadField::NetmaskMode : DotquadField::AddressMode);
         if (mirrored)
@@ -362,6 +364,7 @@ private:
         }
         if (chance(50))
             maximum = 256 + pick(10);
+        staleReplacement = staleReplacement || openDialog();
         field->setFieldRange(f, minimum, maximum);
         if (mirrored)
             mirror.editor->setFieldRange(f, minimum, maximum);
@@ -913,8 +916,11 @@ private:
                 return QStringLiteral("octet %1 holds %2").arg(f).arg(quoted(text));
             // A complete entry that changed passed its check, or was replaced by what does
             // (where the range holds a mask octet at all, for a netmask), or is refused by the
-            // dialog still open.
-            if (text != textsBefore.at(f) && text.size() == AddressRules::longestOctet && !dialogOpen
+            // dialog still open. A replacement is what the check at the refusal gave, as in
+            // the widget: the host's change of the mode or a range while the dialog was open
+            // does not make it another.
+            if (text != textsBefore.at(f) && text.size() == AddressRules::longestOctet
+                && !dialogOpen && !staleReplacement
                 && !(netmask() && AddressRules::maskOctetsIn(constraints.ranges[f]).isEmpty())
                 && AddressRules::checkEntry(text, constraints.mode, constraints.ranges[f]).kind
                         != AddressRules::Refusal::None)
@@ -922,7 +928,12 @@ private:
                         .arg(f)
                         .arg(quoted(text));
         }
-        if ((readOnly || (dialogWasOpen && dialogOpen)) && personEvent && texts != textsBefore)
+        if (!dialogOpen)
+            staleReplacement = false;
+        // Closing a dialog puts its replacement in, read-only or not: an entry made before
+        // the field became read-only is still corrected, as in the widget.
+        const bool closedDialog = dialogWasOpen && !dialogOpen;
+        if ((readOnly || dialogWasOpen) && !closedDialog && personEvent && texts != textsBefore)
             return QStringLiteral("a person changed a %1 field: %2 became %3")
                     .arg(readOnly ? "read-only" : "dialog's")
                     .arg(quoted(AddressRules::dotted(textsBefore)),
@@ -1129,6 +1140,7 @@ private:
     bool personEvent = false;
     bool hostCall = false;
     bool dialogWasOpen = false;
+    bool staleReplacement = false; // the mode or a range changed while a dialog was open
     QStringList textsBefore;
     QString addressBefore;
     bool acceptableBefore = true;
