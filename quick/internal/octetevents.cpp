@@ -147,8 +147,10 @@ bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
 {
     const bool separator = isSeparatorText(event->commitString());
     if (!separator) {
-        // Nothing a person does changes a read-only field, an input method's commit included.
-        if (model.isReadOnly() && !event->commitString().isEmpty()) {
+        // Nothing a person does changes a read-only field, an input method's commit included,
+        // and its replacement of text around the cursor, which may commit nothing.
+        if (model.isReadOnly()
+            && (!event->commitString().isEmpty() || event->replacementLength() > 0)) {
             event->ignore();
             return true;
         }
