@@ -294,14 +294,14 @@ private:
                     rejectedEntries.append({f, text});
                 });
         connect(field, &DotquadField::prefixPasted, this,
-                [this](int prefix) { quickPrefixes.append(prefix); });
+                [this](int prefix) { quickPrefixes.append(QString::number(prefix)); });
         connect(mirror.editor, &Dotquad::octetRejected, this,
                 [this](int f, const QString &text, const QString &message) {
                     widgetRejections.append(
                             QStringLiteral("%1 %2: %3").arg(f).arg(quoted(text), message));
                 });
         connect(mirror.editor, &Dotquad::prefixPasted, this,
-                [this](int prefix) { widgetPrefixes.append(prefix); });
+                [this](int prefix) { widgetPrefixes.append(QString::number(prefix)); });
         settle();
     }
 
@@ -458,9 +458,26 @@ private:
         return dialog;
     }
 
-    // The person closes the dialog as its text says, or as a dialog is closed anyway.
-    QString closeDialogStep()
+    // The person closes the dialog as its text says, or as a dialog is closed anyway, or taps
+    // its OK button.
+    QString closeDialogStep(QObject *dialog)
     {
+        if (chance(200)) {
+            const auto items = dialog->findChildren<QQuickItem *>();
+            for (QQuickItem *item : items) {
+                if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
+                    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
+                                              .toPoint();
+                    // The button goes with the dialog.
+                    const QString text = item->property("text").toString();
+                    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+                    settle();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    settle();
+                    return QStringLiteral("tap %1 on the dialog").arg(quoted(text));
+                }
+            }
+        }
         static const Key closers[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
                                       {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
                                       {Qt::Key_Escape, Qt::NoModifier, "Escape"},
@@ -470,7 +487,7 @@ private:
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
-        return QStringLiteral("key %1 closes the dialog").arg(k.name);
+        return QStringLiteral("key %1 at the dialog").arg(k.name);
     }
 
     // One random event; returns what it was.
@@ -506,12 +523,13 @@ private:
         addressBefore = field->address();
         acceptableBefore = field->hasAcceptableInput();
         // Modal: while it is open, nothing a person does but closing it changes a field.
-        dialogWasOpen = openDialog();
-        if (dialogWasOpen) {
+        QObject *dialog = openDialog();
+        dialogWasOpen = dialog;
+        if (dialog) {
             ++dialogs;
             if (chance(600)) {
                 personEvent = false;
-                return closeDialogStep();
+                return closeDialogStep(dialog);
             }
         }
         const int roll = pick(1000);
@@ -1051,7 +1069,8 @@ private:
                             .arg(quoted(texts.at(verdict.first + i)),
                                  quoted(verdict.octets.at(i)));
             }
-            if (quickPrefixes != (verdict.prefix < 0 ? QList<int>() : QList<int> {verdict.prefix}))
+            if (quickPrefixes
+                != (verdict.prefix < 0 ? QStringList() : QStringList {QString::number(verdict.prefix)}))
                 return QStringLiteral("prefixPasted came %1 times for the prefix %2")
                         .arg(quickPrefixes.size())
                         .arg(verdict.prefix);
@@ -1155,8 +1174,9 @@ private:
     QStringList quickRejections;
     QStringList widgetRejections;
     QList<QPair<int, QString>> rejectedEntries;
-    QList<int> quickPrefixes;
-    QList<int> widgetPrefixes;
+    // As texts: Qt 6.4 compares two empty lists of ints with a null memcmp().
+    QStringList quickPrefixes;
+    QStringList widgetPrefixes;
     QStringList addressReports;
     int acceptableReports = 0;
 };
