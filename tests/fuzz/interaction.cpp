@@ -12,11 +12,11 @@
 #include "addressrule.h"
 #include "addressrules.h"
 #include "dotquadtest.h"
+#include "fuzzrun.h"
 #include "randomevents.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QCommandLineParser>
 #include <QInputMethodEvent>
 #include <QMimeData>
 
@@ -235,14 +235,7 @@ public:
                 ++readOnlyEvents;
             const QString problem = check(event);
             if (!problem.isEmpty()) {
-                std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
-                             qPrintable(event), qPrintable(problem));
-                std::fprintf(stderr,
-                             "seed %u; the shortest failing prefix is the first %lld events:\n"
-                             "  dotquad-fuzz --seed %u --events %lld\nlast events:\n",
-                             seed, i + 1, seed, i + 1);
-                for (const QString &e : recent)
-                    std::fprintf(stderr, "  %s\n", qPrintable(e));
+                printViolation("dotquad-fuzz", i + 1, event, problem, seed, recent);
                 return false;
             }
         }
@@ -1272,25 +1265,10 @@ private:
             return QStringLiteral("warnings shown: [%1]; due: [%2]")
                     .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
 
-        // addressChanged: never the same value twice in a row, and within one event never ""
-        // between two addresses (a transient of fields not yet settled).
-        QString previous = addressBefore;
-        bool emptyAfterAddress = false;
-        bool anAddress = !addressBefore.isEmpty();
-        for (const QString &reported : addressed) {
-            if (reported == previous)
-                return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
-            previous = reported;
-            if (reported.isEmpty()) {
-                emptyAfterAddress = anAddress;
-            } else {
-                if (emptyAfterAddress)
-                    return QStringLiteral("addressChanged reported \"\" between two addresses: "
-                                          "%1, then [%2]")
-                            .arg(quoted(addressBefore), addressed.join(QLatin1String(" | ")));
-                anAddress = true;
-            }
-        }
+        QString previous;
+        const QString reportsProblem = addressReportsProblem(addressBefore, addressed, &previous);
+        if (!reportsProblem.isEmpty())
+            return reportsProblem;
         if (deleted) {
             fieldChanges = reports = 0;
             return QString();
@@ -1550,25 +1528,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     silenceOffscreenNotes();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Random interaction test of the Dotquad editor."));
-    parser.addHelpOption();
-    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events."),
-                                    QStringLiteral("N"), QStringLiteral("10000"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
-                                  QStringLiteral("S"), QStringLiteral("1"));
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Print each event as it ends."));
-    parser.addOption(events);
-    parser.addOption(seed);
-    parser.addOption(trace);
-    parser.process(app);
-
-    const qint64 count = parser.value(events).toLongLong();
-    const quint32 seedValue = parser.value(seed).toUInt();
+    const RunOptions options = parseRunOptions(app, QStringLiteral("Random interaction test of the Dotquad editor."));
+    const qint64 count = options.events;
+    const quint32 seedValue = options.seed;
     Interaction interaction(seedValue);
-    if (!interaction.run(count, seedValue, parser.isSet(trace)))
+    if (!interaction.run(count, seedValue, options.trace))
         return 1;
     const qint64 *deletions = interaction.slotDeletions;
     std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "

@@ -15,12 +15,12 @@
 #include "addressrule.h"
 #include "addressrules.h"
 #include "dotquadtest.h"
+#include "fuzzrun.h"
 #include "randomevents.h"
 
 #include <dotquadfield.h>
 
 #include <QClipboard>
-#include <QCommandLineParser>
 #include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -188,14 +188,7 @@ public:
             if (problem.isEmpty() && mirrored)
                 problem = compare();
             if (!problem.isEmpty()) {
-                std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
-                             qPrintable(event), qPrintable(problem));
-                std::fprintf(stderr,
-                             "seed %u; the shortest failing prefix is the first %lld events:\n"
-                             "  dotquad-quick-fuzz --seed %u --events %lld\nlast events:\n",
-                             seed, i + 1, seed, i + 1);
-                for (const QString &e : recent)
-                    std::fprintf(stderr, "  %s\n", qPrintable(e));
+                printViolation("dotquad-quick-fuzz", i + 1, event, problem, seed, recent);
                 return false;
             }
         }
@@ -1008,23 +1001,10 @@ private:
 
         // addressChanged: exactly on each change, never the same value twice in a row, once for
         // a host's call or a paste, and within one event never "" between two addresses.
-        QString previous = addressBefore;
-        bool emptyAfterAddress = false;
-        bool anAddress = !addressBefore.isEmpty();
-        for (const QString &reported : qAsConst(addressReports)) {
-            if (reported == previous)
-                return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
-            previous = reported;
-            if (reported.isEmpty()) {
-                emptyAfterAddress = anAddress;
-            } else if (emptyAfterAddress) {
-                return QStringLiteral("addressChanged reported \"\" between two addresses: %1, "
-                                      "then [%2]")
-                        .arg(quoted(addressBefore), addressReports.join(QLatin1String(" | ")));
-            } else {
-                anAddress = true;
-            }
-        }
+        QString previous;
+        const QString reportsProblem = addressReportsProblem(addressBefore, addressReports, &previous);
+        if (!reportsProblem.isEmpty())
+            return reportsProblem;
         if (previous != address)
             return QStringLiteral("address went from %1 to %2; addressChanged reported [%3]")
                     .arg(quoted(addressBefore), quoted(address),
@@ -1192,25 +1172,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     silenceOffscreenNotes();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Random interaction test of the Qt Quick field DotquadField."));
-    parser.addHelpOption();
-    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events."),
-                                    QStringLiteral("N"), QStringLiteral("10000"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
-                                  QStringLiteral("S"), QStringLiteral("1"));
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Print each event as it ends."));
-    parser.addOption(events);
-    parser.addOption(seed);
-    parser.addOption(trace);
-    parser.process(app);
-
-    const qint64 count = parser.value(events).toLongLong();
-    const quint32 seedValue = parser.value(seed).toUInt();
+    const RunOptions options = parseRunOptions(app, QStringLiteral("Random interaction test of the Qt Quick field DotquadField."));
+    const qint64 count = options.events;
+    const quint32 seedValue = options.seed;
     QuickInteraction interaction(seedValue);
-    if (!interaction.run(count, seedValue, parser.isSet(trace)))
+    if (!interaction.run(count, seedValue, options.trace))
         return 1;
     std::printf("%lld events from seed %u, %lld fields, %lld dialogs, %lld refusals, %lld address "
                 "changes, %lld events while read-only, %lld events compared with the widget: "
