@@ -135,12 +135,30 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
     handlingKey = field;
     forward(field, event);
     handlingKey = -1;
+    repairCursor(field);
     if (!pendingEntry.isNull()) {
         const QString entry = pendingEntry;
         pendingEntry.clear();
         completeEntry(field, entry);
     }
     return true;
+}
+
+// Qt's TextInput, as Qt's line edit (5.15 and 6.4 alike), restores on redo the cursor of an
+// undo step's marker, which can lie past the text: "1", Home, End, "2", undo twice and redo
+// leave the cursor at 2 in "1". The next edit builds its text from there, the validator refuses
+// it, and the rollback leaves a space in the octet. Undo and redo come with whatever keys the
+// platform binds to them, so every key the input handles is followed by the repair.
+void DotquadFieldPrivate::repairCursor(int field)
+{
+    QQuickItem *input = inputs[field];
+    const int length = model.text(field).length();
+    const int cursor = input->property("cursorPosition").toInt();
+    if (cursor >= 0 && cursor <= length && input->property("selectionStart").toInt() >= 0
+        && input->property("selectionEnd").toInt() <= length)
+        return;
+    QMetaObject::invokeMethod(input, "deselect");
+    input->setProperty("cursorPosition", length);
 }
 
 bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
