@@ -518,6 +518,7 @@ private:
         // Modal: while it is open, nothing a person does but closing it changes a field.
         QObject *dialog = openDialog();
         dialogWasOpen = dialog;
+        dialogBefore = dialog;
         if (dialog) {
             ++dialogs;
             if (chance(600)) {
@@ -942,8 +943,10 @@ private:
         if (!dialogOpen)
             staleReplacement = false;
         // Closing a dialog puts its replacement in, read-only or not: an entry made before
-        // the field became read-only is still corrected, as in the widget.
-        const bool closedDialog = dialogWasOpen && !dialogOpen;
+        // the field became read-only is still corrected, as in the widget; and the next
+        // refusal may open another.
+        const bool closedDialog = dialogWasOpen
+                && (!dialogBefore || !dialogBefore->property("visible").toBool());
         if ((readOnly || dialogWasOpen) && !closedDialog && personEvent && texts != textsBefore)
             return QStringLiteral("a person changed a %1 field: %2 became %3")
                     .arg(readOnly ? "read-only" : "dialog's")
@@ -1139,6 +1142,7 @@ private:
     bool personEvent = false;
     bool hostCall = false;
     bool dialogWasOpen = false;
+    QPointer<QObject> dialogBefore;
     bool staleReplacement = false; // the mode or a range changed while a dialog was open
     QStringList textsBefore;
     QString addressBefore;
