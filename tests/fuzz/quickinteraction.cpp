@@ -723,7 +723,8 @@ private:
     }
 
     // What pasting `text` into octet `into` does is the rules' judge's verdict, itself
-    // checked against rules written out by hand (tst_pasterules).
+    // checked against rules written out by hand (tst_pasterules). The dialog stops a paste,
+    // the host's call as a person's keys.
     void expectPaste(const QString &text, int into)
     {
         if (into < 0 || readOnly || dialogWasOpen)
@@ -881,6 +882,8 @@ private:
         QString side = QStringLiteral("field %1, %2").arg(quoted(field->text()), placeName(quickPlace()));
         if (fieldView && fieldView->property("dialog").value<QObject *>())
             side += QStringLiteral(" under a dialog");
+        if (readOnly)
+            side += QStringLiteral(", read-only");
         if (quickPlace() >= 0) {
             QQuickItem *octet = octets[quickPlace()];
             side += QStringLiteral(" selecting %1, cursor %2")
