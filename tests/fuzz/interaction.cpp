@@ -539,17 +539,7 @@ private:
     // A range for a random field: mostly a valid one, some the editor must ignore.
     QString setRandomRange()
     {
-        const int field = chance(50) ? pick(6) - 1 : pick(4);
-        int minimum = pick(256);
-        int maximum = pick(256);
-        if (minimum > maximum && chance(800))
-            std::swap(minimum, maximum);
-        if (chance(200)) {
-            minimum = 0;
-            maximum = 255;
-        }
-        if (chance(50))
-            maximum = 256 + pick(10);
+        const auto [field, minimum, maximum] = randomRangeCall();
         const bool valid =
                 field >= 0 && field < 4 && minimum >= 0 && minimum <= maximum && maximum <= 255;
         window->editor->setFieldRange(field, minimum, maximum);

@@ -343,20 +343,9 @@ private:
 
     bool netmask() const { return constraints.mode == AddressRules::Mode::Netmask; }
 
-    // A range for a random field: mostly a valid one, some the field must ignore.
     QString setRandomRange()
     {
-        const int f = chance(50) ? pick(6) - 1 : pick(4);
-        int minimum = pick(256);
-        int maximum = pick(256);
-        if (minimum > maximum && chance(800))
-            std::swap(minimum, maximum);
-        if (chance(200)) {
-            minimum = 0;
-            maximum = 255;
-        }
-        if (chance(50))
-            maximum = 256 + pick(10);
+        const auto [f, minimum, maximum] = randomRangeCall();
         staleReplacement = staleReplacement || openDialog();
         field->setFieldRange(f, minimum, maximum);
         if (mirrored)

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <iterator>
+#include <utility>
 
 struct Key
 {
@@ -112,6 +113,30 @@ public:
     QString randomAddressOrMask(bool netmask)
     {
         return netmask && chance(600) ? randomMask() : randomAddress();
+    }
+
+    // A host's setFieldRange(): mostly a valid range for a field, some calls the editor must
+    // ignore (no field, a minimum above the maximum, a maximum above 255).
+    struct RangeCall
+    {
+        int field;
+        int minimum;
+        int maximum;
+    };
+    RangeCall randomRangeCall()
+    {
+        const int field = chance(50) ? pick(6) - 1 : pick(4);
+        int minimum = pick(256);
+        int maximum = pick(256);
+        if (minimum > maximum && chance(800))
+            std::swap(minimum, maximum);
+        if (chance(200)) {
+            minimum = 0;
+            maximum = 255;
+        }
+        if (chance(50))
+            maximum = 256 + pick(10);
+        return {field, minimum, maximum};
     }
 
     QString randomText(int maxLength)
