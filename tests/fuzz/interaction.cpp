@@ -1518,7 +1518,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     silenceOffscreenNotes();
 
-    const RunOptions options = parseRunOptions(app, QStringLiteral("Random interaction test of the Dotquad editor."));
+    const RunOptions options =
+            parseRunOptions(app, QStringLiteral("Random interaction test of the Dotquad editor."));
     const qint64 count = options.events;
     const quint32 seedValue = options.seed;
     Interaction interaction(seedValue);

@@ -62,7 +62,8 @@ bool isOctetText(const QString &text)
     if (text.size() > AddressRules::longestOctet)
         return false;
     const QLocale locale;
-    const QString signs = QStringLiteral("-+\u2212") + locale.negativeSign() + locale.positiveSign();
+    const QString signs =
+            QStringLiteral("-+\u2212") + locale.negativeSign() + locale.positiveSign();
     int start = 0;
     if (!text.isEmpty() && signs.contains(text.at(0)))
         start = 1;
@@ -160,10 +161,7 @@ public:
         qApp->installEventFilter(this);
     }
 
-    ~QuickInteraction() override
-    {
-        delete field.data();
-    }
+    ~QuickInteraction() override { delete field.data(); }
 
     // Runs `count` events; false at the first violation, after printing it.
     bool run(qint64 count, quint32 seed, bool trace)
@@ -274,9 +272,9 @@ private:
         connect(field, &DotquadField::textChanged, this, [this](const QString &text) {
             if ((text != field->text() || text != AddressRules::dotted(octetTexts()))
                 && reportProblem.isEmpty())
-                reportProblem = QStringLiteral("textChanged gave %1 while the octets read %2")
-                                        .arg(quoted(text),
-                                             quoted(AddressRules::dotted(octetTexts())));
+                reportProblem =
+                        QStringLiteral("textChanged gave %1 while the octets read %2")
+                                .arg(quoted(text), quoted(AddressRules::dotted(octetTexts())));
         });
         connect(field, &DotquadField::acceptableInputChanged, this,
                 [this] { ++acceptableReports; });
@@ -357,8 +355,7 @@ private:
 
     // The person's event, sent to the field's window and then, while mirrored, to the widget's
     // focus; each settles before the other starts.
-    template<typename ToQuick, typename ToWidget>
-    void both(ToQuick toQuick, ToWidget toWidget)
+    template<typename ToQuick, typename ToWidget> void both(ToQuick toQuick, ToWidget toWidget)
     {
         activateQuick();
         toQuick();
@@ -381,7 +378,9 @@ private:
     void sendKey(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
     {
         both([&] { QTest::sendKeyEvent(QTest::Click, &view, key, text, modifiers); },
-             [&](QWidget *focus) { QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers); });
+             [&](QWidget *focus) {
+                 QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
+             });
     }
 
     void commit(const QString &text, int from, int length)
@@ -401,8 +400,7 @@ private:
     }
 
     // A copy or cut on both sides, each from the same clipboard, each one's result kept.
-    template<typename Event>
-    void copying(Event event)
+    template<typename Event> void copying(Event event)
     {
         const QString before = QGuiApplication::clipboard()->text();
         // What the inputs around the field copy is theirs.
@@ -448,8 +446,9 @@ private:
             const auto items = dialog->findChildren<QQuickItem *>();
             for (QQuickItem *item : items) {
                 if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
-                    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
-                                              .toPoint();
+                    const QPoint at =
+                            item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
+                                    .toPoint();
                     // The button goes with the dialog.
                     const QString text = item->property("text").toString();
                     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
@@ -691,8 +690,7 @@ private:
         both([&] { QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, point); },
              [&](QWidget *) {
                  QLineEdit *target = mirror.fields.at(o);
-                 QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
-                                   target->rect().center());
+                 QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
              });
         takeCursor(o);
         return QStringLiteral("tap octet %1 at %2").arg(o).arg(at.x());
@@ -708,7 +706,8 @@ private:
             keyClick(Qt::Key_Insert, Qt::ShiftModifier);
         else
             keyClick(Qt::Key_V, Qt::ControlModifier);
-        return QStringLiteral("paste %1 with %2").arg(quoted(text), insert ? "Shift+Insert" : "Ctrl+V");
+        return QStringLiteral("paste %1 with %2")
+                .arg(quoted(text), insert ? "Shift+Insert" : "Ctrl+V");
     }
 
     // What pasting `text` into octet `into` does is the rules' judge's verdict, itself
@@ -756,7 +755,8 @@ private:
         default:
             both([this] { field->selectAll(); },
                  [this, place](QWidget *focus) {
-                     auto *edit = place < 0 ? mirror.fields.at(0) : qobject_cast<QLineEdit *>(focus);
+                     auto *edit =
+                             place < 0 ? mirror.fields.at(0) : qobject_cast<QLineEdit *>(focus);
                      edit->selectAll();
                  });
             return QStringLiteral("host calls selectAll()");
@@ -788,8 +788,8 @@ private:
         case 1:
         case 2:
         case 3: {
-            const QString text = chance(800) ? randomAddressOrMask(netmask())
-                                             : randomAddress() + randomText(2);
+            const QString text =
+                    chance(800) ? randomAddressOrMask(netmask()) : randomAddress() + randomText(2);
             setterTexts = AddressRules::splitAddress(text, constraints);
             if (setterTexts.isEmpty())
                 setterTexts = textsBefore;
@@ -852,7 +852,7 @@ private:
                 number = chance(500) ? -1 - pick(10) : 4294967296.0 + pick(10) + 0.5 * pick(2);
             const bool valid = number >= 0 && number <= 4294967295.0;
             setterTexts = valid ? AddressRules::splitAddress(
-                                          AddressRules::fromNumber(quint32(number)), constraints)
+                                  AddressRules::fromNumber(quint32(number)), constraints)
                                 : QStringList();
             if (setterTexts.isEmpty())
                 setterTexts = textsBefore;
@@ -868,7 +868,8 @@ private:
     // Both sides' texts, focus, selection and cursor, for the trace.
     QString describe() const
     {
-        QString side = QStringLiteral("field %1, %2").arg(quoted(field->text()), placeName(quickPlace()));
+        QString side =
+                QStringLiteral("field %1, %2").arg(quoted(field->text()), placeName(quickPlace()));
         if (fieldView && fieldView->property("dialog").value<QObject *>())
             side += QStringLiteral(" under a dialog");
         if (readOnly)
@@ -937,8 +938,8 @@ private:
         // Closing a dialog puts its replacement in, read-only or not: an entry made before
         // the field became read-only is still corrected, as in the widget; and the next
         // refusal may open another.
-        const bool closedDialog = dialogWasOpen
-                && (!dialogBefore || !dialogBefore->property("visible").toBool());
+        const bool closedDialog =
+                dialogWasOpen && (!dialogBefore || !dialogBefore->property("visible").toBool());
         if ((readOnly || dialogWasOpen) && !closedDialog && personEvent && texts != textsBefore)
             return QStringLiteral("a person changed a %1 field: %2 became %3")
                     .arg(readOnly ? "read-only" : "dialog's")
@@ -986,7 +987,8 @@ private:
             return QStringLiteral("ipv4Address is %1 for %2")
                     .arg(field->property("ipv4Address").toDouble(), 0, 'f', 0)
                     .arg(quoted(address));
-        const bool acceptable = ok || texts == QStringList {QString(), QString(), QString(), QString()};
+        const bool acceptable =
+                ok || texts == QStringList {QString(), QString(), QString(), QString()};
         if (field->hasAcceptableInput() != acceptable)
             return QStringLiteral("acceptableInput is %1 for the octets %2")
                     .arg(field->hasAcceptableInput())
@@ -997,7 +999,8 @@ private:
         // addressChanged: exactly on each change, never the same value twice in a row, once for
         // a host's call or a paste, and within one event never "" between two addresses.
         QString previous;
-        const QString reportsProblem = addressReportsProblem(addressBefore, addressReports, &previous);
+        const QString reportsProblem =
+                addressReportsProblem(addressBefore, addressReports, &previous);
         if (!reportsProblem.isEmpty())
             return reportsProblem;
         if (previous != address)
@@ -1012,7 +1015,9 @@ private:
         if (field->mode() != (netmask() ? DotquadField::NetmaskMode : DotquadField::AddressMode))
             return QStringLiteral("mode is not the mode set");
         if (field->warningStyle() != style)
-            return QStringLiteral("warningStyle is %1, not %2").arg(field->warningStyle()).arg(style);
+            return QStringLiteral("warningStyle is %1, not %2")
+                    .arg(field->warningStyle())
+                    .arg(style);
         if (field->isReadOnly() != readOnly)
             return QStringLiteral("readOnly is lost");
         for (int f = 0; f < 4; ++f) {
@@ -1041,11 +1046,11 @@ private:
                 if (texts.at(verdict.first + i) != verdict.octets.at(i))
                     return QStringLiteral("octet %1 holds %2 after the paste, not %3")
                             .arg(verdict.first + i)
-                            .arg(quoted(texts.at(verdict.first + i)),
-                                 quoted(verdict.octets.at(i)));
+                            .arg(quoted(texts.at(verdict.first + i)), quoted(verdict.octets.at(i)));
             }
             if (quickPrefixes
-                != (verdict.prefix < 0 ? QStringList() : QStringList {QString::number(verdict.prefix)}))
+                != (verdict.prefix < 0 ? QStringList()
+                                       : QStringList {QString::number(verdict.prefix)}))
                 return QStringLiteral("prefixPasted came %1 times for the prefix %2")
                         .arg(quickPrefixes.size())
                         .arg(verdict.prefix);
@@ -1168,7 +1173,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     silenceOffscreenNotes();
 
-    const RunOptions options = parseRunOptions(app, QStringLiteral("Random interaction test of the Qt Quick field DotquadField."));
+    const RunOptions options = parseRunOptions(
+            app, QStringLiteral("Random interaction test of the Qt Quick field DotquadField."));
     const qint64 count = options.events;
     const quint32 seedValue = options.seed;
     QuickInteraction interaction(seedValue);
@@ -1178,7 +1184,6 @@ int main(int argc, char *argv[])
                 "changes, %lld events while read-only, %lld events compared with the widget: "
                 "all invariants held\n",
                 count, seedValue, interaction.fields, interaction.dialogs, interaction.refusals,
-                interaction.addressChanges, interaction.readOnlyEvents,
-                interaction.comparedEvents);
+                interaction.addressChanges, interaction.readOnlyEvents, interaction.comparedEvents);
     return 0;
 }

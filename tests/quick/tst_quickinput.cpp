@@ -138,7 +138,8 @@ void tst_QuickInput::readOnlyTakesNoReplacement()
     QFETCH(QString, text);
     QFETCH(int, from);
     QFETCH(int, length);
-    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; readOnly: true } }");
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; "
+                   "readOnly: true } }");
     QVERIFY(host.showAndFocus(0));
     host.octet(0)->setProperty("cursorPosition", 1);
     QSignalSpy changed(host.field(), SIGNAL(addressChanged(QString)));
