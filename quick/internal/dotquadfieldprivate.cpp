@@ -287,7 +287,9 @@ void DotquadFieldPrivate::readOnlyChanged()
 
 void DotquadFieldPrivate::pasteInto(int field)
 {
-    if (model.isReadOnly() || !inputs[field])
+    // Modal to the host's paste() as to the keys: a refused paste's dialog would take the open
+    // one's replacement away.
+    if (model.isReadOnly() || !inputs[field] || dialogOpen)
         return;
     const AddressModel::Paste paste =
             model.judgePaste(field, QGuiApplication::clipboard()->text());

@@ -84,6 +84,7 @@ private:
     bool keyPress(int field, QKeyEvent *event);
     bool inputMethod(int field, QInputMethodEvent *event);
     void forward(int field, QEvent *event);
+    void repairCursor(int field);
     bool canAdvance(int field) const;
     void moveToPrev(int field);
     void moveToNext(int field);

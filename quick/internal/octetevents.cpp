@@ -77,6 +77,13 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         copyFrom(field);
         return true;
     }
+    // Qt's TextInput cuts the character after the cursor when nothing is selected, uncopied;
+    // a line edit cuts nothing then.
+    if (event->matches(QKeySequence::Cut)
+        && inputs[field]->property("selectedText").toString().isEmpty()) {
+        event->accept();
+        return true;
+    }
     if (isSeparatorKey(event)) {
         // Never typed into the field: the validator would refuse it anyway.
         event->accept();
@@ -128,6 +135,7 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
     handlingKey = field;
     forward(field, event);
     handlingKey = -1;
+    repairCursor(field);
     if (!pendingEntry.isNull()) {
         const QString entry = pendingEntry;
         pendingEntry.clear();
@@ -136,12 +144,31 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
     return true;
 }
 
+// Qt's TextInput, as Qt's line edit (5.15 and 6.4 alike), restores on redo the cursor of an
+// undo step's marker, which can lie past the text: "1", Home, End, "2", undo twice and redo
+// leave the cursor at 2 in "1". The next edit builds its text from there, the validator refuses
+// it, and the rollback leaves a space in the octet. Undo and redo come with whatever keys the
+// platform binds to them, so every key the input handles is followed by the repair.
+void DotquadFieldPrivate::repairCursor(int field)
+{
+    QQuickItem *input = inputs[field];
+    const int length = model.text(field).length();
+    const int cursor = input->property("cursorPosition").toInt();
+    if (cursor >= 0 && cursor <= length && input->property("selectionStart").toInt() >= 0
+        && input->property("selectionEnd").toInt() <= length)
+        return;
+    QMetaObject::invokeMethod(input, "deselect");
+    input->setProperty("cursorPosition", length);
+}
+
 bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
 {
     const bool separator = isSeparatorText(event->commitString());
     if (!separator) {
-        // Nothing a person does changes a read-only field, an input method's commit included.
-        if (model.isReadOnly() && !event->commitString().isEmpty()) {
+        // Nothing a person does changes a read-only field, an input method's commit included,
+        // and its replacement of text around the cursor, which may commit nothing.
+        if (model.isReadOnly()
+            && (!event->commitString().isEmpty() || event->replacementLength() > 0)) {
             event->ignore();
             return true;
         }

@@ -12,13 +12,13 @@
 #include "addressrule.h"
 #include "addressrules.h"
 #include "dotquadtest.h"
+#include "fuzzrun.h"
+#include "randomevents.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QCommandLineParser>
 #include <QInputMethodEvent>
 #include <QMimeData>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,51 +26,8 @@
 
 namespace {
 
-struct Key
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char *name;
-};
-
-const Key navigationKeys[] = {{Qt::Key_Left, Qt::NoModifier, "Left"},
-                              {Qt::Key_Right, Qt::NoModifier, "Right"},
-                              {Qt::Key_Up, Qt::NoModifier, "Up"},
-                              {Qt::Key_Down, Qt::NoModifier, "Down"},
-                              {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-                              {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-                              {Qt::Key_Home, Qt::NoModifier, "Home"},
-                              {Qt::Key_End, Qt::NoModifier, "End"}};
-
-const Key shortcutKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
-                            {Qt::Key_Backtab, Qt::ShiftModifier, "Backtab"},
-                            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-                            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-                            {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
-                            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-                            {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-                            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-                            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-                            {Qt::Key_Return, Qt::NoModifier, "Return"},
-                            {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
-
-const Qt::KeyboardModifiers modifierChoices[] = {
-        Qt::NoModifier,  Qt::ShiftModifier,  Qt::ControlModifier,
-        Qt::AltModifier, Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier};
-
-// What a person types: ASCII digits most, then marks, letters, other scripts' digits, and
-// the group separators, signs and marks of the locales under test.
-const char16_t typedChars[] = {u'0',   u'1',   u'2',   u'3',   u'4',   u'5',   u'6',   u'7',
-                               u'8',   u'9',   u'0',   u'1',   u'2',   u'5',   u'.',   u'.',
-                               u',',   u'-',   u'+',   u' ',   u'a',   u'x',   u'E',   0x0660,
-                               0x0662, 0x0665, 0x0669, 0x0966, 0x0969, 0xFF11, 0xFF19, 0x00A0,
-                               0x202F, 0x066B, 0x066C, 0x061C, 0x2212, 0xFF0E, 0xFF0C, 0x3002};
-
 // The zeros of the scripts whose digits the fields take besides ASCII.
 const char16_t otherZeros[] = {0x0660, 0x0966, 0xFF10};
-
-// What moves on like ".", as a key's text or an input method's commit.
-const char16_t separators[] = {u'.', u',', 0xFF0E, 0xFF0C, 0x3002};
 
 bool isSeparator(const QString &text)
 {
@@ -242,11 +199,11 @@ bool isSubsequence(const QStringList &part, const QStringList &whole)
     return at == part.size();
 }
 
-class Interaction : public QObject
+class Interaction : public QObject, private RandomEvents
 {
 public:
     explicit Interaction(quint32 seed)
-        : rng(seed)
+        : RandomEvents(seed)
     {
         qApp->installEventFilter(this);
     }
@@ -278,14 +235,7 @@ public:
                 ++readOnlyEvents;
             const QString problem = check(event);
             if (!problem.isEmpty()) {
-                std::fprintf(stderr, "violation after event %lld: %s\n  %s\n", i + 1,
-                             qPrintable(event), qPrintable(problem));
-                std::fprintf(stderr,
-                             "seed %u; the shortest failing prefix is the first %lld events:\n"
-                             "  dotquad-fuzz --seed %u --events %lld\nlast events:\n",
-                             seed, i + 1, seed, i + 1);
-                for (const QString &e : recent)
-                    std::fprintf(stderr, "  %s\n", qPrintable(e));
+                printViolation("dotquad-fuzz", i + 1, event, problem, seed, recent);
                 return false;
             }
         }
@@ -406,16 +356,6 @@ private:
         return canonical;
     }
 
-    static QString maskText(int prefix)
-    {
-        const quint32 mask = prefix == 0 ? 0 : ~quint32(0) << (32 - prefix);
-        return QStringLiteral("%1.%2.%3.%4")
-                .arg(mask >> 24)
-                .arg(mask >> 16 & 0xFF)
-                .arg(mask >> 8 & 0xFF)
-                .arg(mask & 0xFF);
-    }
-
     // The prefix of "/N" or "N" (blanks around it, ASCII digits, 0 to 32); -1 otherwise.
     static int prefixOf(const QString &text)
     {
@@ -431,9 +371,6 @@ private:
         const int prefix = digits.toInt();
         return prefix <= 32 ? prefix : -1;
     }
-
-    bool chance(int perMille) { return int(rng.bounded(1000)) < perMille; }
-    int pick(int count) { return int(rng.bounded(count)); }
 
     void build()
     {
@@ -591,33 +528,7 @@ private:
         return QStringLiteral("%1.%2.%3.%4").arg(t.at(0), t.at(1), t.at(2), t.at(3));
     }
 
-    QString randomAddress()
-    {
-        QStringList groups;
-        for (int i = 0; i < 4; ++i)
-            groups << QString::number(pick(256)).rightJustified(chance(100) ? 3 : 0, u'0');
-        return groups.join(QLatin1Char('.'));
-    }
-
-    // A netmask's dotted form, now and then with one bit flipped.
-    QString randomMask()
-    {
-        const QStringList octets = maskText(pick(33)).split(QLatin1Char('.'));
-        QStringList groups;
-        const int flip = chance(300) ? pick(32) : -1;
-        for (int i = 0; i < 4; ++i) {
-            int value = octets.at(i).toInt();
-            if (flip >= 0 && flip / 8 == i)
-                value ^= 1 << (flip % 8);
-            groups << QString::number(value).rightJustified(chance(100) ? 3 : 0, u'0');
-        }
-        return groups.join(QLatin1Char('.'));
-    }
-
-    QString randomAddressOrMask()
-    {
-        return netmask && chance(600) ? randomMask() : randomAddress();
-    }
+    QString randomAddressOrMask() { return RandomEvents::randomAddressOrMask(netmask); }
 
     void setMode(bool toNetmask)
     {
@@ -628,17 +539,7 @@ private:
     // A range for a random field: mostly a valid one, some the editor must ignore.
     QString setRandomRange()
     {
-        const int field = chance(50) ? pick(6) - 1 : pick(4);
-        int minimum = pick(256);
-        int maximum = pick(256);
-        if (minimum > maximum && chance(800))
-            std::swap(minimum, maximum);
-        if (chance(200)) {
-            minimum = 0;
-            maximum = 255;
-        }
-        if (chance(50))
-            maximum = 256 + pick(10);
+        const auto [field, minimum, maximum] = randomRangeCall();
         const bool valid =
                 field >= 0 && field < 4 && minimum >= 0 && minimum <= maximum && maximum <= 255;
         window->editor->setFieldRange(field, minimum, maximum);
@@ -648,15 +549,6 @@ private:
                 .arg(field)
                 .arg(minimum)
                 .arg(maximum);
-    }
-
-    QString randomText(int maxLength)
-    {
-        QString text;
-        const int length = pick(maxLength + 1);
-        for (int i = 0; i < length; ++i)
-            text += QChar(typedChars[pick(int(std::size(typedChars)))]);
-        return text;
     }
 
     QWidget *focus()
@@ -700,8 +592,7 @@ private:
         const int roll = pick(1050);
         if (roll < 420) {
             const QChar c(typedChars[pick(int(std::size(typedChars)))]);
-            const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(char(c.unicode()))
-                                                   : Qt::Key(c.toUpper().unicode());
+            const Qt::Key key = keyOf(c);
             QWidget *target = focus();
             if (isSeparator(QString(c)))
                 expectSeparator(target);
@@ -727,21 +618,7 @@ private:
             return QStringLiteral("key ") + QLatin1String(k.name);
         }
         if (roll < 670) {
-            QString text;
-            switch (pick(4)) {
-            case 0:
-                text = randomAddress();
-                break;
-            case 1:
-                text = QString(5000 + pick(5000), QChar(u'0' + pick(10)));
-                break;
-            case 2:
-                text = QString::number(pick(1000));
-                break;
-            default:
-                text = randomText(12);
-                break;
-            }
+            const QString text = clipboardText();
             QGuiApplication::clipboard()->setText(text);
             return QStringLiteral("clipboard ") + quoted(text);
         }
@@ -816,26 +693,7 @@ private:
     // address with a prefix length; a netmask's "/N" or "N".
     QString pasteStep()
     {
-        QString text;
-        const int kind = pick(10);
-        if (kind < 2) {
-            const int prefix = chance(900) ? pick(33) : 33 + pick(70);
-            text = randomAddressOrMask() + QLatin1Char('/') + QString::number(prefix);
-            if (chance(100))
-                text = randomAddress() + QStringLiteral("/x");
-        } else if (kind < 3) {
-            text = (chance(500) ? QStringLiteral("/") : QString()) + QString::number(pick(40));
-        } else if (kind < 6) {
-            text = randomAddressOrMask();
-        } else {
-            QStringList groups;
-            const int count = 2 + pick(2);
-            for (int i = 0; i < count; ++i)
-                groups << QString::number(pick(256)).rightJustified(chance(100) ? 3 : 0, u'0');
-            text = groups.join(QLatin1Char('.'));
-        }
-        if (chance(200))
-            text = QStringLiteral(" \t") + text + QStringLiteral("\n");
+        const QString text = pastedText(netmask);
         prefixChecked = true;
         QLineEdit *target = nullptr;
         QString how;
@@ -1397,25 +1255,10 @@ private:
             return QStringLiteral("warnings shown: [%1]; due: [%2]")
                     .arg(warned.join(QLatin1String(" | ")), wantedTexts.join(QLatin1String(" | ")));
 
-        // addressChanged: never the same value twice in a row, and within one event never ""
-        // between two addresses (a transient of fields not yet settled).
-        QString previous = addressBefore;
-        bool emptyAfterAddress = false;
-        bool anAddress = !addressBefore.isEmpty();
-        for (const QString &reported : addressed) {
-            if (reported == previous)
-                return QStringLiteral("addressChanged repeated %1").arg(quoted(reported));
-            previous = reported;
-            if (reported.isEmpty()) {
-                emptyAfterAddress = anAddress;
-            } else {
-                if (emptyAfterAddress)
-                    return QStringLiteral("addressChanged reported \"\" between two addresses: "
-                                          "%1, then [%2]")
-                            .arg(quoted(addressBefore), addressed.join(QLatin1String(" | ")));
-                anAddress = true;
-            }
-        }
+        QString previous;
+        const QString reportsProblem = addressReportsProblem(addressBefore, addressed, &previous);
+        if (!reportsProblem.isEmpty())
+            return reportsProblem;
         if (deleted) {
             fieldChanges = reports = 0;
             return QString();
@@ -1616,7 +1459,6 @@ private:
         return true;
     }
 
-    QRandomGenerator rng;
     QPointer<HostWindow> window;
     QLocale locale;
     QStringList signs;
@@ -1676,25 +1518,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     silenceOffscreenNotes();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Random interaction test of the Dotquad editor."));
-    parser.addHelpOption();
-    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events."),
-                                    QStringLiteral("N"), QStringLiteral("10000"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Generator seed."),
-                                  QStringLiteral("S"), QStringLiteral("1"));
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Print each event as it ends."));
-    parser.addOption(events);
-    parser.addOption(seed);
-    parser.addOption(trace);
-    parser.process(app);
-
-    const qint64 count = parser.value(events).toLongLong();
-    const quint32 seedValue = parser.value(seed).toUInt();
+    const RunOptions options =
+            parseRunOptions(app, QStringLiteral("Random interaction test of the Dotquad editor."));
+    const qint64 count = options.events;
+    const quint32 seedValue = options.seed;
     Interaction interaction(seedValue);
-    if (!interaction.run(count, seedValue, parser.isSet(trace)))
+    if (!interaction.run(count, seedValue, options.trace))
         return 1;
     const qint64 *deletions = interaction.slotDeletions;
     std::printf("%lld events from seed %u, %lld warning boxes, %lld refusals, %lld address "

@@ -46,6 +46,20 @@ FieldTestCase {
         tryVerify(function() { return findChild(field, "warningDialog") === null })
     }
 
+    // The dialog is modal to the host's paste() too: a refused paste's dialog would take the
+    // open one's replacement away, and the refused entry would stay.
+    function test_pasteWaitsForTheDialog() {
+        var field = createChecked({ warningStyle: DotquadField.DialogWarning })
+        focusOctet(field, 0)
+        type("256")
+        tryVerify(function() { return findChild(field, "warningDialog") !== null })
+        setClipboard("300.1.1.1")
+        field.paste()
+        closeDialog(field, "256" + above255)
+        compare(texts(field), ["255", "", "", ""])
+        compare(rejections.length, 1)
+    }
+
     function test_refusal_data() {
         var rows = []
         var styles = [{ name: "dialog", style: DotquadField.DialogWarning },

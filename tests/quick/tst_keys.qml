@@ -54,6 +54,8 @@ FieldTestCase {
               key: Qt.Key_Right, modifiers: Qt.NoModifier, focusAfter: 3, cursorAfter: 1, textsAfter: t },
             { tag: "a letter changes nothing", texts: t, field: 1, cursor: 1,
               key: Qt.Key_A, modifiers: Qt.NoModifier, focusAfter: 1, cursorAfter: 1, textsAfter: t },
+            { tag: "cut with nothing selected deletes nothing", texts: t, field: 1, cursor: 1,
+              key: Qt.Key_X, modifiers: Qt.ControlModifier, focusAfter: 1, cursorAfter: 1, textsAfter: t },
         ]
     }
 
@@ -105,6 +107,32 @@ FieldTestCase {
         type(data.keys)
         compare(texts(field), data.textsAfter)
         tryCompare(test, "focusItem", octet(field, data.focusAfter))
+    }
+
+    // Qt's TextInput restores on redo the cursor of an undo step's marker, which can lie past
+    // the text; the next key must still find a cursor inside it.
+    function test_redoLeavesTheCursorInTheText_data() {
+        return [
+            { tag: "a letter after undo, undo, redo", keys: "a", textAfter: "1" },
+            { tag: "a blank after undo, undo, redo", keys: "\u00a0", textAfter: "1" },
+            { tag: "a digit after undo, undo, redo", keys: "3", textAfter: "13" },
+        ]
+    }
+
+    function test_redoLeavesTheCursorInTheText(data) {
+        var field = createField()
+        focusOctet(field, 0)
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_2)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+        compare(octet(field, 0).text, "1")
+        verify(octet(field, 0).cursorPosition <= 1)
+        type(data.keys)
+        compare(texts(field), [data.textAfter, "", "", ""])
     }
 
     function test_completionSelectsNextField_data() {

@@ -20,14 +20,17 @@ private Q_SLOTS:
     void digitsOfAnyScript();
     void readOnlyTakesNoCommit_data();
     void readOnlyTakesNoCommit();
+    void readOnlyTakesNoReplacement_data();
+    void readOnlyTakesNoReplacement();
 };
 
 namespace {
 
-void commit(QQuickView &view, const QString &text)
+// `text` in place of `length` characters from `from` on, relative to the cursor.
+void commit(QQuickView &view, const QString &text, int from = 0, int length = 0)
 {
     QInputMethodEvent event;
-    event.setCommitString(text);
+    event.setCommitString(text, from, length);
     QCoreApplication::sendEvent(view.activeFocusItem(), &event);
 }
 
@@ -116,6 +119,33 @@ void tst_QuickInput::readOnlyTakesNoCommit()
     QTest::qWait(0);
     QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "40"}));
     QCOMPARE(host.focusedOctet(), focusAfter);
+    QCOMPARE(changed.count(), 0);
+}
+
+// Qt 6's TextInput takes an input method's replacement even when read-only.
+void tst_QuickInput::readOnlyTakesNoReplacement_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::newRow("nothing for the two digits before the cursor") << "" << -2 << 2;
+    QTest::newRow("nothing for the digit after the cursor") << "" << 0 << 1;
+    QTest::newRow("a digit for the digit before the cursor") << "7" << -1 << 1;
+}
+
+void tst_QuickInput::readOnlyTakesNoReplacement()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; "
+                   "readOnly: true } }");
+    QVERIFY(host.showAndFocus(0));
+    host.octet(0)->setProperty("cursorPosition", 1);
+    QSignalSpy changed(host.field(), SIGNAL(addressChanged(QString)));
+    commit(host.view, text, from, length);
+    QTest::qWait(0);
+    QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "40"}));
     QCOMPARE(changed.count(), 0);
 }
 
