@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 void DotquadFieldPrivate::completeEntry(int field, const QString &entry)
 {
@@ -119,8 +120,14 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
 {
     afterDialog = std::move(then);
     dialogOpen = true;
+    // After the focus has left the field, no octet passes the dialog its keys.
+    const QQuickWindow *window = q->window();
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    const bool takesKeys = !isOctet(focused);
     QMetaObject::invokeMethod(view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()),
-                              Q_ARG(QVariant, message));
+                              Q_ARG(QVariant, message), Q_ARG(QVariant, takesKeys),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(
+                                                      takesKeys ? focused : nullptr)));
 }
 
 void DotquadFieldPrivate::deliverWarningClosed()

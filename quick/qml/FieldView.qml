@@ -35,9 +35,10 @@ TextField {
     }
     // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
     // binding loop.
-    function showDialog(title, message) {
+    function showDialog(title, message, takesKeys, leftFor) {
         dialog = Qt.createComponent("WarningDialog.qml").createObject(view, {
-            title: title, message: message, owner: view })
+            title: title, message: message, owner: view, takesKeys: takesKeys,
+            leftFor: leftFor })
         dialog.open()
     }
 

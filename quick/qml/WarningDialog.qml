@@ -8,25 +8,42 @@ import QtQuick.Controls 2.15
 Dialog {
     property alias message: messageLabel.text
     property FieldView owner: null
+    // Where the focus went when the field was left, for a dialog of that leaving: the octets
+    // have no keys to pass it then, so it takes them itself and gives the focus back.
+    property Item leftFor: null
+    property bool takesKeys: false
 
     objectName: "warningDialog"
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    // The focus stays in the octet, which passes the dialog the keys that close it: no
-    // focus to hand back, and no leaving of the field.
-    focus: false
+    // Otherwise the focus stays in the octet, which passes the dialog the keys that close it:
+    // no focus to hand back, and no leaving of the field.
+    focus: takesKeys
     Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Ok
     onClosed: {
         owner.dialog = null
         destroy()
+        if (takesKeys && leftFor)
+            leftFor.forceActiveFocus()
         owner.warningClosed()
     }
 
     Label {
         id: messageLabel
         objectName: "warningMessage"
+        focus: true
+        // The keys an octet passes on, when the dialog has them itself; Escape is the close
+        // policy's.
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Space) {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    accept()
+            }
+        }
     }
 }

@@ -199,6 +199,38 @@ FieldTestCase {
         tryCompare(test, "focusItem", octet(field, 2))
     }
 
+    // Left for another control, the field has no octet to pass the dialog its keys: the
+    // dialog takes them, keeps them from the control behind it, and gives the focus back.
+    function test_dialogOnLeavingTheFieldTakesItsKeys_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Enter", key: Qt.Key_Enter },
+            { tag: "Space", key: Qt.Key_Space },
+            { tag: "Escape", key: Qt.Key_Escape },
+        ]
+    }
+    function test_dialogOnLeavingTheFieldTakesItsKeys(data) {
+        var field = createChecked({ mode: DotquadField.NetmaskMode,
+                                    warningStyle: DotquadField.DialogWarning })
+        var elsewhere = createTemporaryQmlObject(
+                "import QtQuick 2.15; TextInput { y: 100; width: 50; height: 20; activeFocusOnTab: true }", stage)
+        focusOctet(field, 3)
+        type("25")
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return findChild(field, "warningDialog") !== null })
+        tryCompare(findChild(field, "warningDialog"), "opened", true)
+        compare(findChild(field, "warningMessage").text, "25 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.")
+        keyClick("7")
+        compare(elsewhere.text, "")
+        keyClick(data.key)
+        tryVerify(function() { return findChild(field, "warningDialog") === null })
+        compare(octet(field, 3).text, "0")
+        tryCompare(test, "focusItem", elsewhere)
+        keyClick("7")
+        compare(elsewhere.text, "7")
+        compare(rejections.length, 1)
+    }
+
     function test_contiguity_data() {
         return [
             { tag: "255.255.255.0 is a mask", texts: ["255", "255", "255", "0"], address: "255.255.255.0", prefix: 24 },
