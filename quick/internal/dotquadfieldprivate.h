@@ -6,7 +6,6 @@
 
 #include "addressmodel.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +19,7 @@ class QValidator;
 QT_END_NAMESPACE
 
 class DotquadField;
+struct AccessibleMembers;
 struct TextMembers;
 
 // The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
@@ -62,13 +62,15 @@ private Q_SLOTS:
     // From the inputs' and the view's QML signals.
     void deliverTextChanged();
     void deliverTextEdited();
+    void deliverActiveFocusChanged(bool focused);
     void deliverWarningClosed();
     // The frame's font for the octets and dots, with the octets' width in it; its colours.
     void followFont();
     void followColors();
+    void followImplicitSize();
 
 private:
-    static QMetaMethod slot(const char *signature);
+    static int slot(const char *signature);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
@@ -105,6 +107,7 @@ private:
     QQuickItem *inputs[4] = {};
     QQuickItem *dots[3] = {};
     const TextMembers *members = nullptr;
+    const AccessibleMembers *accessible = nullptr;
     QValidator *validator;
     // Set while an input handles a key forwarded to it, so that an entry completed by that key
     // is checked once the input is done with it.

@@ -119,6 +119,9 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
 {
     afterDialog = std::move(then);
     dialogOpen = true;
+    // Connected at the first dialog, which most fields never show.
+    connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()),
+            Qt::UniqueConnection);
     QMetaObject::invokeMethod(view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()),
                               Q_ARG(QVariant, message));
 }
