@@ -136,12 +136,25 @@ void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
     inputFocusChanged(indexOf(sender()), focused);
 }
 
+// Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
+// a font: shaping the digits costs more than the rest of an octet's setup. The font is never
+// freed, as freed after the application it would release font engines Qt has torn down.
+qreal DotquadFieldPrivate::octetWidth(const QFont &font)
+{
+    static QFont *measured = nullptr;
+    static qreal width = 0;
+    if (!measured || *measured != font) {
+        width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("000")) + 4;
+        delete measured;
+        measured = new QFont(font);
+    }
+    return width;
+}
+
 void DotquadFieldPrivate::followFont()
 {
     const QVariant font = members->font.read(view);
-    // Three digits' room, as wide as the widest octet in most fonts, and the cursor's.
-    const qreal width =
-            QFontMetricsF(font.value<QFont>()).horizontalAdvance(QStringLiteral("000")) + 4;
+    const qreal width = octetWidth(font.value<QFont>());
     for (QQuickItem *input : inputs) {
         members->font.write(input, font);
         input->setWidth(width);

@@ -12,6 +12,7 @@
 #include <functional>
 
 QT_BEGIN_NAMESPACE
+class QFont;
 class QInputMethodEvent;
 class QKeyEvent;
 class QQuickItem;
@@ -71,6 +72,7 @@ private Q_SLOTS:
 
 private:
     static int slot(const char *signature);
+    static qreal octetWidth(const QFont &font);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
