@@ -81,7 +81,6 @@ void DotquadFieldPrivate::createView()
     QQmlContext *context = qmlContext(view);
     accessible = &AccessibleMembers::of(inputs[0], context);
     static const int textChangedSlot = slot("deliverTextChanged()");
-    static const int textEditedSlot = slot("deliverTextEdited()");
     static const int activeFocusSlot = slot("deliverActiveFocusChanged(bool)");
     static const int followFontSlot = slot("followFont()");
     static const int followColorsSlot = slot("followColors()");
@@ -97,7 +96,6 @@ void DotquadFieldPrivate::createView()
         QMetaObject::connect(input, members->activeFocusChanged.methodIndex(), this,
                              activeFocusSlot);
         QMetaObject::connect(input, members->textChanged.methodIndex(), this, textChangedSlot);
-        QMetaObject::connect(input, members->textEdited.methodIndex(), this, textEditedSlot);
     }
     if (model.isReadOnly())
         showReadOnly();
@@ -133,7 +131,17 @@ void DotquadFieldPrivate::followImplicitSize()
 
 void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
 {
-    inputFocusChanged(indexOf(sender()), focused);
+    const int field = indexOf(sender());
+    if (focused)
+        followEdits(field);
+    inputFocusChanged(field, focused);
+}
+
+void DotquadFieldPrivate::followEdits(int field)
+{
+    static const int textEditedSlot = slot("deliverTextEdited()");
+    QMetaObject::connect(inputs[field], members->textEdited.methodIndex(), this, textEditedSlot,
+                         Qt::UniqueConnection);
 }
 
 // Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
@@ -343,6 +351,7 @@ void DotquadFieldPrivate::pasteInto(int field)
             model.judgePaste(field, QGuiApplication::clipboard()->text());
     if (paste.outcome == AddressModel::Paste::NoAddress) {
         // Anything else is the input's own paste, through its validator.
+        followEdits(field);
         personPasting = true;
         QMetaObject::invokeMethod(inputs[field], "paste");
         personPasting = false;

@@ -79,6 +79,9 @@ private:
     // Whether an input's text change is the person's: a key or an input method's event the
     // input handles, or its own paste.
     bool personEditing() const;
+    // A person edits an octet once it has the focus, or through paste(): its textEdited is
+    // connected then, as the signal's high index gives each connected input a large table.
+    void followEdits(int field);
     void inputFocusChanged(int field, bool focused);
     void updateAcceptable();
     // The octets' read-only state, also as assistive technology hears it.
