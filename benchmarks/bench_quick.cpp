@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // What the Qt Quick field costs against its floor, the same octets and dots written by hand in
-// plain QML, and against one TextField with the usual input mask. scripts/bench runs it under
-// callgrind and prints the table.
+// plain QML, against that floor in the style's TextField as the field's own frame, and against
+// one TextField with the usual input mask. scripts/bench runs it under callgrind and prints the
+// table.
 //
-// All three come from QML text given to QQmlComponent::setData, compiled at run time as the
+// All four come from QML text given to QQmlComponent::setData, compiled at run time as the
 // field's own view is, and each is made once before anything is measured: what is measured is
 // a field in an application that has shown one already, not the first compilation of its QML.
 
@@ -24,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-enum class Candidate { Field, Floor, Masked };
+enum class Candidate { Field, Floor, FramedFloor, Masked };
 Q_DECLARE_METATYPE(Candidate)
 
 namespace {
@@ -74,6 +75,57 @@ Row {
 }
 )";
 
+// The floor in the style's TextField as a frame, which the frame's own properties make the
+// field's: the item tree of the field's view written by hand, with none of its behaviour.
+const char framedFloorQml[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+TextField {
+    id: view
+    readOnly: true; activeFocusOnTab: false; activeFocusOnPress: false
+    Accessible.ignored: true
+    LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    Row {
+        id: row
+        x: view.leftPadding
+        y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
+        TextInput {
+            focus: true
+            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+            selectByMouse: true; activeFocusOnTab: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            validator: IntValidator { bottom: 0; top: 255 }
+            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 1 of 4"
+        }
+        Text { text: "." }
+        TextInput {
+            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+            selectByMouse: true; activeFocusOnTab: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            validator: IntValidator { bottom: 0; top: 255 }
+            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 2 of 4"
+        }
+        Text { text: "." }
+        TextInput {
+            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+            selectByMouse: true; activeFocusOnTab: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            validator: IntValidator { bottom: 0; top: 255 }
+            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 3 of 4"
+        }
+        Text { text: "." }
+        TextInput {
+            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+            selectByMouse: true; activeFocusOnTab: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            validator: IntValidator { bottom: 0; top: 255 }
+            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 4 of 4"
+        }
+    }
+}
+)";
+
 // The usual alternative; a mask's blanks pass its own check, so the host checks the text once
 // typed, as it would before using it.
 const char maskedQml[] = R"(
@@ -101,6 +153,7 @@ const struct
     const char *qml;
 } candidates[] = {{Candidate::Field, "field", fieldQml},
                   {Candidate::Floor, "floor", floorQml},
+                  {Candidate::FramedFloor, "framed", framedFloorQml},
                   {Candidate::Masked, "masked", maskedQml}};
 
 const char *qmlOf(Candidate candidate)
@@ -208,6 +261,16 @@ std::vector<QQuickItem *> inputsOf(Candidate candidate, QQuickItem *item)
                 inputs.push_back(child);
         }
         break;
+    case Candidate::FramedFloor:
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->inherits("QQuickRow"))
+                continue;
+            for (QQuickItem *octet : child->childItems()) {
+                if (octet->inherits("QQuickTextInput"))
+                    inputs.push_back(octet);
+            }
+        }
+        break;
     case Candidate::Masked:
         inputs.push_back(item);
         break;
@@ -223,6 +286,7 @@ void reset(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *
         QMetaObject::invokeMethod(item, "clear");
         break;
     case Candidate::Floor:
+    case Candidate::FramedFloor:
     case Candidate::Masked:
         for (QQuickItem *input : inputs)
             input->setProperty("text", QString());
@@ -239,7 +303,8 @@ QString read(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem
         const QString address = item->property("address").toString();
         return address.isEmpty() ? QStringLiteral("Error") : address;
     }
-    case Candidate::Floor: {
+    case Candidate::Floor:
+    case Candidate::FramedFloor: {
         QStringList octets;
         for (const QQuickItem *input : inputs) {
             octets.append(input->property("text").toString());
@@ -313,7 +378,8 @@ void bench_Quick::construct()
 
 // A whole address typed by a person, key by key to the window's focus, then read. The same
 // twelve keys for all: the field moves on by itself after three digits and takes "." where an
-// octet is shorter; the mask skips to the next group at "."; the floor stays in its first input.
+// octet is shorter; the mask skips to the next group at "."; the floors stay in their first
+// input.
 void bench_Quick::typeAddress()
 {
     QFETCH(Candidate, candidate);
@@ -332,8 +398,8 @@ void bench_Quick::typeAddress()
             QTest::keyClick(&host.window, key);
         result = read(candidate, item, inputs);
     }
-    QCOMPARE(result,
-             candidate == Candidate::Floor ? QStringLiteral("Error") : QStringLiteral("192.168.1.20"));
+    const bool floor = candidate == Candidate::Floor || candidate == Candidate::FramedFloor;
+    QCOMPARE(result, floor ? QStringLiteral("Error") : QStringLiteral("192.168.1.20"));
 }
 
 // Heap bytes that one shown candidate holds, over a thousand in one window (glibc's count,

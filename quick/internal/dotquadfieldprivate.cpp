@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquadfieldprivate.h"
+#include "accessiblemembers.h"
 #include "dotquadfield.h"
 #include "messages.h"
 #include "octetvalidator.h"
@@ -15,7 +16,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -30,21 +30,40 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
 
 DotquadFieldPrivate::~DotquadFieldPrivate() = default;
 
-QMetaMethod DotquadFieldPrivate::slot(const char *signature)
+int DotquadFieldPrivate::slot(const char *signature)
 {
-    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
+    return staticMetaObject.indexOfSlot(signature);
 }
+
+namespace {
+
+// The view's component, one an engine: made for each field, it would look its type up again.
+QQmlComponent *viewComponent(QQmlEngine *engine)
+{
+    static QPointer<QQmlComponent> last;
+    if (last && last->parent() == engine)
+        return last;
+    const QString name = QStringLiteral("dotquadFieldView");
+    last = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly);
+    if (!last) {
+        last = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/dotquad/FieldView.qml")), engine);
+        last->setObjectName(name);
+    }
+    return last;
+}
+
+} // namespace
 
 void DotquadFieldPrivate::createView()
 {
     QQmlEngine *engine = qmlEngine(q);
     if (!engine || view)
         return;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/dotquad/FieldView.qml")));
-    QObject *object = component.beginCreate(qmlContext(q));
+    QQmlComponent *component = viewComponent(engine);
+    QObject *object = component->beginCreate(qmlContext(q));
     view = qobject_cast<QQuickItem *>(object);
     if (!view) {
-        qWarning("DotquadField: %s", qPrintable(component.errorString()));
+        qWarning("DotquadField: %s", qPrintable(component->errorString()));
         delete object;
         return;
     }
@@ -59,23 +78,24 @@ void DotquadFieldPrivate::createView()
     for (int i = 0; i < 3; ++i)
         dots[i] = items.at(2 * i + 1);
     members = &TextMembers::of(inputs[0], dots[0]);
-    static const QMetaMethod textChangedSlot = slot("deliverTextChanged()");
-    static const QMetaMethod textEditedSlot = slot("deliverTextEdited()");
-    static const QMetaMethod followFontSlot = slot("followFont()");
-    static const QMetaMethod followColorsSlot = slot("followColors()");
     QQmlContext *context = qmlContext(view);
+    accessible = &AccessibleMembers::of(inputs[0], context);
+    static const int textChangedSlot = slot("deliverTextChanged()");
+    static const int activeFocusSlot = slot("deliverActiveFocusChanged(bool)");
+    static const int followFontSlot = slot("followFont()");
+    static const int followColorsSlot = slot("followColors()");
+    static const int implicitSizeSlot = slot("followImplicitSize()");
     const QVariant octetValidator = QVariant::fromValue(validator);
     for (int i = 0; i < 4; ++i) {
         QQuickItem *input = inputs[i];
         members->validator.write(input, octetValidator);
-        members->text.write(input, model.text(i));
-        QQmlProperty::write(input, QStringLiteral("Accessible.name"),
-                            Messages::octetName(i, QString()), context);
+        if (!model.text(i).isEmpty())
+            members->text.write(input, model.text(i));
+        accessible->name.write(accessible->attachedTo(input), Messages::octetName(i, QString()));
         input->installEventFilter(this);
-        connect(input, &QQuickItem::activeFocusChanged, this,
-                [this, i](bool focused) { inputFocusChanged(i, focused); });
-        connect(input, members->textChanged, this, textChangedSlot);
-        connect(input, members->textEdited, this, textEditedSlot);
+        QMetaObject::connect(input, members->activeFocusChanged.methodIndex(), this,
+                             activeFocusSlot);
+        QMetaObject::connect(input, members->textChanged.methodIndex(), this, textChangedSlot);
     }
     if (model.isReadOnly())
         showReadOnly();
@@ -83,28 +103,66 @@ void DotquadFieldPrivate::createView()
     // widths before the row first places the octets; the colours once the style's bindings of
     // the frame's have taken effect, as the view completes.
     followFont();
-    connect(view, members->fontChanged, this, followFontSlot);
-    component.completeCreate();
+    QMetaObject::connect(view, members->fontChanged.methodIndex(), this, followFontSlot);
+    component->completeCreate();
     followColors();
-    connect(view, members->colorChanged, this, followColorsSlot);
-    connect(view, members->selectionColorChanged, this, followColorsSlot);
-    connect(view, members->selectedTextColorChanged, this, followColorsSlot);
+    for (const QMetaMethod *changed : {&members->colorChanged, &members->selectionColorChanged,
+                                       &members->selectedTextColorChanged})
+        QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
     inputs[0]->setFocus(true);
-    connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()));
+    followImplicitSize();
+    QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this,
+                         implicitSizeSlot);
+    QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
+                         implicitSizeSlot);
+    // Anchored once the field has the view's implicit size: anchored as it completes, the frame
+    // would shrink to the empty field, then grow again, laying out its text each time.
+    QObject *anchors = members->anchors.read(view).value<QObject *>();
+    static const QMetaProperty fill =
+            anchors->metaObject()->property(anchors->metaObject()->indexOfProperty("fill"));
+    fill.write(anchors, QVariant::fromValue(static_cast<QQuickItem *>(q)));
+}
+
+void DotquadFieldPrivate::followImplicitSize()
+{
     q->setImplicitSize(view->implicitWidth(), view->implicitHeight());
-    connect(view, &QQuickItem::implicitWidthChanged, q,
-            [this] { q->setImplicitWidth(view->implicitWidth()); });
-    connect(view, &QQuickItem::implicitHeightChanged, q,
-            [this] { q->setImplicitHeight(view->implicitHeight()); });
+}
+
+void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
+{
+    const int field = indexOf(sender());
+    if (focused)
+        followEdits(field);
+    inputFocusChanged(field, focused);
+}
+
+void DotquadFieldPrivate::followEdits(int field)
+{
+    static const int textEditedSlot = slot("deliverTextEdited()");
+    QMetaObject::connect(inputs[field], members->textEdited.methodIndex(), this, textEditedSlot,
+                         Qt::UniqueConnection);
+}
+
+// Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
+// a font: shaping the digits costs more than the rest of an octet's setup. The font is never
+// freed, as freed after the application it would release font engines Qt has torn down.
+qreal DotquadFieldPrivate::octetWidth(const QFont &font)
+{
+    static QFont *measured = nullptr;
+    static qreal width = 0;
+    if (!measured || *measured != font) {
+        width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("000")) + 4;
+        delete measured;
+        measured = new QFont(font);
+    }
+    return width;
 }
 
 void DotquadFieldPrivate::followFont()
 {
     const QVariant font = members->font.read(view);
-    // Three digits' room, as wide as the widest octet in most fonts, and the cursor's.
-    const qreal width =
-            QFontMetricsF(font.value<QFont>()).horizontalAdvance(QStringLiteral("000")) + 4;
+    const qreal width = octetWidth(font.value<QFont>());
     for (QQuickItem *input : inputs) {
         members->font.write(input, font);
         input->setWidth(width);
@@ -130,12 +188,12 @@ void DotquadFieldPrivate::followColors()
 void DotquadFieldPrivate::showReadOnly()
 {
     const bool readOnly = model.isReadOnly();
-    QQmlContext *context = qmlContext(view);
     for (QQuickItem *input : inputs) {
         members->readOnly.write(input, readOnly);
-        QQmlProperty::write(input, QStringLiteral("Accessible.readOnly"), readOnly, context);
+        QObject *attached = accessible->attachedTo(input);
+        accessible->readOnly.write(attached, readOnly);
         // The editable-text role alone makes an octet editable to Qt, read-only or not.
-        QQmlProperty::write(input, QStringLiteral("Accessible.editable"), !readOnly, context);
+        accessible->editable.write(attached, !readOnly);
     }
 }
 
@@ -295,6 +353,7 @@ void DotquadFieldPrivate::pasteInto(int field)
             model.judgePaste(field, QGuiApplication::clipboard()->text());
     if (paste.outcome == AddressModel::Paste::NoAddress) {
         // Anything else is the input's own paste, through its validator.
+        followEdits(field);
         personPasting = true;
         QMetaObject::invokeMethod(inputs[field], "paste");
         personPasting = false;

@@ -6,13 +6,13 @@
 
 #include "addressmodel.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 QT_BEGIN_NAMESPACE
+class QFont;
 class QInputMethodEvent;
 class QKeyEvent;
 class QQuickItem;
@@ -20,6 +20,7 @@ class QValidator;
 QT_END_NAMESPACE
 
 class DotquadField;
+struct AccessibleMembers;
 struct TextMembers;
 
 // The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
@@ -62,19 +63,25 @@ private Q_SLOTS:
     // From the inputs' and the view's QML signals.
     void deliverTextChanged();
     void deliverTextEdited();
+    void deliverActiveFocusChanged(bool focused);
     void deliverWarningClosed();
     // The frame's font for the octets and dots, with the octets' width in it; its colours.
     void followFont();
     void followColors();
+    void followImplicitSize();
 
 private:
-    static QMetaMethod slot(const char *signature);
+    static int slot(const char *signature);
+    static qreal octetWidth(const QFont &font);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
     // Whether an input's text change is the person's: a key or an input method's event the
     // input handles, or its own paste.
     bool personEditing() const;
+    // A person edits an octet once it has the focus, or through paste(): its textEdited is
+    // connected then, as the signal's high index gives each connected input a large table.
+    void followEdits(int field);
     void inputFocusChanged(int field, bool focused);
     void updateAcceptable();
     // The octets' read-only state, also as assistive technology hears it.
@@ -106,6 +113,7 @@ private:
     QQuickItem *inputs[4] = {};
     QQuickItem *dots[3] = {};
     const TextMembers *members = nullptr;
+    const AccessibleMembers *accessible = nullptr;
     QValidator *validator;
     // Set while an input handles a key forwarded to it, so that an entry completed by that key
     // is checked once the input is done with it.

@@ -120,6 +120,9 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
 {
     afterDialog = std::move(then);
     dialogOpen = true;
+    // Connected at the first dialog, which most fields never show.
+    connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()),
+            Qt::UniqueConnection);
     // After the focus has left the field, no octet passes the dialog its keys.
     const QQuickWindow *window = q->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;

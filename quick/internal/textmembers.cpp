@@ -42,6 +42,9 @@ const TextMembers &TextMembers::of(const QObject *input, const QObject *dot)
         m.colorChanged = signalOf(textInput, "colorChanged()");
         m.selectionColorChanged = signalOf(textInput, "selectionColorChanged()");
         m.selectedTextColorChanged = signalOf(textInput, "selectedTextColorChanged()");
+        m.activeFocusChanged = signalOf(textInput, "activeFocusChanged(bool)");
+        m.implicitWidthChanged = signalOf(textInput, "implicitWidthChanged()");
+        m.implicitHeightChanged = signalOf(textInput, "implicitHeightChanged()");
         m.text = propertyOf(textInput, "text");
         m.font = propertyOf(textInput, "font");
         m.color = propertyOf(textInput, "color");
@@ -51,6 +54,7 @@ const TextMembers &TextMembers::of(const QObject *input, const QObject *dot)
         m.validator = propertyOf(textInput, "validator");
         m.dotFont = propertyOf(text, "font");
         m.dotColor = propertyOf(text, "color");
+        m.anchors = propertyOf(textInput, "anchors");
         return m;
     }();
     return members;

@@ -13,7 +13,8 @@ QT_END_NAMESPACE
 
 // The signals and properties of Qt Quick's TextInput and Text that the field uses, looked up
 // once in their C++ classes, which outlive every field: by name at each call, the look-ups
-// cost more than the calls.
+// cost more than the calls. Signals are connected by index, which spares Qt's checks of their
+// signatures.
 struct TextMembers
 {
     // From one octet input and one dot of a view.
@@ -25,6 +26,9 @@ struct TextMembers
     QMetaMethod colorChanged;
     QMetaMethod selectionColorChanged;
     QMetaMethod selectedTextColorChanged;
+    QMetaMethod activeFocusChanged;
+    QMetaMethod implicitWidthChanged;
+    QMetaMethod implicitHeightChanged;
     QMetaProperty text;
     QMetaProperty font;
     QMetaProperty color;
@@ -34,6 +38,7 @@ struct TextMembers
     QMetaProperty validator;
     QMetaProperty dotFont;
     QMetaProperty dotColor;
+    QMetaProperty anchors;
 };
 
 #endif // TEXTMEMBERS_H

@@ -42,7 +42,8 @@ TextField {
         dialog.open()
     }
 
-    anchors.fill: parent
+    // The field anchors it to fill itself, once it has taken the view's implicit size.
+
     // Only a frame: the octets take the focus, the keys and the text.
     readOnly: true
     activeFocusOnTab: false
