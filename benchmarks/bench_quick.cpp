@@ -36,49 +36,39 @@ import Dotquad 1.0
 DotquadField {}
 )";
 
-// The field's item tree with none of its behaviour: four inputs that take up to three digits,
-// with the properties and accessible names the field gives its own, and three dots.
-const char floorQml[] = R"(
-import QtQuick 2.15
-Row {
-    TextInput {
-        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-        selectByMouse: true; activeFocusOnTab: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: IntValidator { bottom: 0; top: 255 }
-        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 1 of 4"
+// The field's octets and dots with none of its behaviour: four inputs that take up to three
+// digits, with the properties and accessible names the field gives its own, and three dots.
+// Written out in full for each input, as by hand: no Repeater, whose own items would count.
+QByteArray octetsQml(bool firstFocused)
+{
+    QByteArray qml;
+    for (int i = 1; i <= 4; ++i) {
+        if (i > 1)
+            qml += "Text { text: \".\" }\n";
+        qml += "TextInput {\n";
+        if (i == 1 && firstFocused)
+            qml += "focus: true\n";
+        qml += R"(width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
+selectByMouse: true; activeFocusOnTab: true
+inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+validator: IntValidator { bottom: 0; top: 255 }
+Accessible.role: Accessible.EditableText; Accessible.name: "Octet )"
+                + QByteArray::number(i) + " of 4\"\n}\n";
     }
-    Text { text: "." }
-    TextInput {
-        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-        selectByMouse: true; activeFocusOnTab: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: IntValidator { bottom: 0; top: 255 }
-        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 2 of 4"
-    }
-    Text { text: "." }
-    TextInput {
-        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-        selectByMouse: true; activeFocusOnTab: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: IntValidator { bottom: 0; top: 255 }
-        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 3 of 4"
-    }
-    Text { text: "." }
-    TextInput {
-        width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-        selectByMouse: true; activeFocusOnTab: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: IntValidator { bottom: 0; top: 255 }
-        Accessible.role: Accessible.EditableText; Accessible.name: "Octet 4 of 4"
-    }
+    return qml;
 }
-)";
+
+// The field's item tree by hand: the octets and dots in a row.
+QByteArray floorQml()
+{
+    return "import QtQuick 2.15\nRow {\n" + octetsQml(false) + "}\n";
+}
 
 // The floor in the style's TextField as a frame, which the frame's own properties make the
 // field's: the item tree of the field's view written by hand, with none of its behaviour.
-const char framedFloorQml[] = R"(
-import QtQuick 2.15
+QByteArray framedFloorQml()
+{
+    return R"(import QtQuick 2.15
 import QtQuick.Controls 2.15
 TextField {
     id: view
@@ -90,41 +80,9 @@ TextField {
         id: row
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
-        TextInput {
-            focus: true
-            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-            selectByMouse: true; activeFocusOnTab: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-            validator: IntValidator { bottom: 0; top: 255 }
-            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 1 of 4"
-        }
-        Text { text: "." }
-        TextInput {
-            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-            selectByMouse: true; activeFocusOnTab: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-            validator: IntValidator { bottom: 0; top: 255 }
-            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 2 of 4"
-        }
-        Text { text: "." }
-        TextInput {
-            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-            selectByMouse: true; activeFocusOnTab: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-            validator: IntValidator { bottom: 0; top: 255 }
-            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 3 of 4"
-        }
-        Text { text: "." }
-        TextInput {
-            width: 30; maximumLength: 3; horizontalAlignment: TextInput.AlignHCenter
-            selectByMouse: true; activeFocusOnTab: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-            validator: IntValidator { bottom: 0; top: 255 }
-            Accessible.role: Accessible.EditableText; Accessible.name: "Octet 4 of 4"
-        }
-    }
+)" + octetsQml(true)
+            + "}\n}\n";
 }
-)";
 
 // The usual alternative; a mask's blanks pass its own check, so the host checks the text once
 // typed, as it would before using it.
@@ -150,19 +108,24 @@ const struct
 {
     Candidate candidate;
     const char *name;
-    const char *qml;
-} candidates[] = {{Candidate::Field, "field", fieldQml},
-                  {Candidate::Floor, "floor", floorQml},
-                  {Candidate::FramedFloor, "framed", framedFloorQml},
-                  {Candidate::Masked, "masked", maskedQml}};
+} candidates[] = {{Candidate::Field, "field"},
+                  {Candidate::Floor, "floor"},
+                  {Candidate::FramedFloor, "framed"},
+                  {Candidate::Masked, "masked"}};
 
-const char *qmlOf(Candidate candidate)
+QByteArray qmlOf(Candidate candidate)
 {
-    for (const auto &c : candidates) {
-        if (c.candidate == candidate)
-            return c.qml;
+    switch (candidate) {
+    case Candidate::Field:
+        return fieldQml;
+    case Candidate::Floor:
+        return floorQml();
+    case Candidate::FramedFloor:
+        return framedFloorQml();
+    case Candidate::Masked:
+        return maskedQml;
     }
-    return nullptr;
+    return {};
 }
 
 void addCandidateRows()
