@@ -284,6 +284,21 @@ void DotquadFieldPrivate::moveToNext(int field)
     selectAllOf(field + 1);
 }
 
+namespace {
+
+// Whether `item` lies in a Controls popup, a menu or a dialog, which gives the focus back as it
+// closes: Qt 5's take it for no reason of their own.
+bool inPopup(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
 {
     // Whatever gave the focus, a tap included: the press has placed the cursor by now.
@@ -308,7 +323,7 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     // frame, enters at the first octet; the window's, given back after a switch or a popup,
     // returns to the octet that had it.
     if (window && window->isActive() && focusOutReason != Qt::ActiveWindowFocusReason
-        && focusOutReason != Qt::PopupFocusReason)
+        && focusOutReason != Qt::PopupFocusReason && !inPopup(window->activeFocusItem()))
         inputs[0]->setFocus(true);
     // Focus left the control: a netmask is checked whole, once its octets' own checks are done.
     if (tipShown)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Dotquad 1.0
 
@@ -76,6 +77,35 @@ FieldTestCase {
         tryCompare(test, "focusItem", form.after)
         keyClick(Qt.Key_Backtab)
         compare(test.focusItem, octet(form.field, 3))
+    }
+
+    // A popup that took the focus, such as a menu, gives it back to the octet that had it, in
+    // an application window, whose content is a focus scope of its own.
+    function test_popupGivesTheFocusBack() {
+        var app = createTemporaryQmlObject(
+                "import QtQuick 2.15; import QtQuick.Controls 2.15; import Dotquad 1.0\n"
+                + "ApplicationWindow { width: 300; height: 200; visible: true\n"
+                + "  property alias field: inApp; property alias popup: popup\n"
+                + "  DotquadField { id: inApp; address: \"10.20.30.40\" }\n"
+                + "  Popup { id: popup; y: 60; focus: true; TextField { focus: true } } }", test)
+        app.requestActivate()
+        tryCompare(app, "active", true)
+        tryVerify(function() { return octet(app.field, 0) !== null })
+        octet(app.field, 2).forceActiveFocus()
+        tryCompare(app, "activeFocusItem", octet(app.field, 2))
+        app.popup.open()
+        tryCompare(app, "activeFocusItem", app.popup.contentItem.children[0])
+        app.popup.close()
+        tryCompare(app, "activeFocusItem", octet(app.field, 2))
+        app.close()
+    }
+
+    // The test window is active again after a test that activated a window of its own.
+    function cleanup() {
+        if (!test.Window.window.active) {
+            test.Window.window.requestActivate()
+            tryCompare(test.Window.window, "active", true)
+        }
     }
 
     function test_pressOnTheFrame_data() {
