@@ -15,8 +15,11 @@ DotquadField::DotquadField(QQuickItem *parent)
     : QQuickItem(parent)
     , d(new DotquadFieldPrivate(this))
 {
-    // Focus given to the field goes to the octet that had it last, the first at the start.
+    // Focus given to the field goes to the octet that holds the scope's focus: the first, but
+    // for a return of the window's focus.
     setFlag(ItemIsFocusScope);
+    // In the Tab chain as a text field is; its octets are the stops.
+    setActiveFocusOnTab(true);
     // A tool tip under the field is the Qt Quick way; a modal box interrupts a touch screen.
     d->model.setWarningStyle(AddressModel::ToolTipWarning);
 }
@@ -40,6 +43,12 @@ void DotquadField::setAddress(const QString &address)
         d->model.clear();
     else
         d->model.setAddressText(address);
+}
+
+void DotquadField::writeAddress(const QString &address)
+{
+    if (address != this->address())
+        setAddress(address);
 }
 
 QString DotquadField::text() const
@@ -78,6 +87,12 @@ void DotquadField::setPrefixLength(int prefixLength)
         setIPv4Address(AddressRules::maskOfPrefix(prefixLength));
 }
 
+void DotquadField::writePrefixLength(int prefixLength)
+{
+    if (prefixLength != this->prefixLength())
+        setPrefixLength(prefixLength);
+}
+
 quint32 DotquadField::toIPv4Address(bool *ok) const
 {
     return d->model.number(ok);
@@ -95,7 +110,8 @@ double DotquadField::ipv4AddressNumber() const
 
 void DotquadField::setIPv4AddressNumber(double address)
 {
-    if (address >= 0 && address <= 4294967295.0 && address == std::floor(address))
+    if (address >= 0 && address <= 4294967295.0 && address == std::floor(address)
+        && address != ipv4AddressNumber())
         setIPv4Address(quint32(address));
 }
 

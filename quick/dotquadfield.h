@@ -28,7 +28,10 @@ class DotquadFieldPrivate;
  * }
  * @endcode
  *
- * Focus enters at the first octet; Tab and Backtab move between the octets, then leave the field.
+ * Focus given to the field, by forceActiveFocus(), `focus: true`, Tab or a click on its frame,
+ * enters at the first octet; Backtab enters at the last, a click on an octet at that octet, and
+ * focus that returns with the window to the octet that had it. Tab and Backtab move between the
+ * octets, then leave the field; `activeFocusOnTab: false` takes the field out of the Tab chain.
  * A slot of addressChanged, octetRejected, prefixPasted, editingFinished or accepted may delete
  * the field; textChanged follows each octet's own change inside Qt's text input code, where a
  * slot deletes it with deleteLater() only, as for any TextInput's textChanged.
@@ -39,18 +42,22 @@ class DOTQUADQUICK_EXPORT DotquadField : public QQuickItem
     // For the tools that describe the module's types; the plugin registers it.
     QML_NAMED_ELEMENT(DotquadField)
     /** The address in canonical dotted decimal, or "" while it is incomplete; written as
-     * setAddress(). */
-    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
+     * setAddress(), except that writing the value it holds changes nothing: "" written back by
+     * a binding while the person types keeps the octets. */
+    Q_PROPERTY(QString address READ address WRITE writeAddress NOTIFY addressChanged)
     /** The dotted text of the four fields as they stand, empty ones included. */
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     /** Whether the address is complete or all four fields are empty. */
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
     /** Whether the field holds a host address or a netmask; AddressMode by default. */
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
-    /** The leading ones of a contiguous mask, 0 to 32, or -1; written as a mask. */
-    Q_PROPERTY(int prefixLength READ prefixLength WRITE setPrefixLength NOTIFY prefixLengthChanged)
+    /** The leading ones of a contiguous mask, 0 to 32, or -1; written as a mask, and as the
+     * address, its value changes nothing. */
+    Q_PROPERTY(int prefixLength READ prefixLength WRITE writePrefixLength
+                       NOTIFY prefixLengthChanged)
     /** The address as a number in host byte order, 0 while incomplete; a QML number, exact for
-     * every address, since QML has no unsigned type. */
+     * every address, since QML has no unsigned type. As the address, its value written changes
+     * nothing: 0 keeps an incomplete address. */
     Q_PROPERTY(double ipv4Address READ ipv4AddressNumber WRITE setIPv4AddressNumber
                        NOTIFY ipv4AddressChanged)
     /** Whether the person can only select and copy; false by default. */
@@ -145,6 +152,9 @@ private:
     double ipv4AddressNumber() const;
     // Ignored for a number that is no 32-bit address.
     void setIPv4AddressNumber(double address);
+    // The properties' writers: as the setters, but the value a property reads changes nothing.
+    Q_DECL_HIDDEN void writeAddress(const QString &address);
+    Q_DECL_HIDDEN void writePrefixLength(int prefixLength);
 
     friend class DotquadFieldPrivate;
     std::unique_ptr<DotquadFieldPrivate> d;

@@ -141,6 +141,13 @@ void Dotquad::setAddress(const QString &address)
         modelOf(this).setAddressText(address);
 }
 
+void Dotquad::writeAddress(const QString &address)
+{
+    // A property keeps its value when written it; the call clears, as it always did.
+    if (address != this->address())
+        setAddress(address);
+}
+
 Dotquad::Mode Dotquad::mode() const
 {
     return modelOf(this).mode() == AddressRules::Mode::Netmask ? NetmaskMode : AddressMode;

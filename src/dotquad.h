@@ -42,9 +42,11 @@ class DOTQUAD_EXPORT Dotquad : public QLineEdit
     Q_OBJECT
     /**
      * The address in canonical dotted decimal, or an empty string while it is incomplete.
-     * Notified by addressChanged(). @since 1.1
+     * Notified by addressChanged(). Written as setAddress(), except that writing the value it
+     * holds changes nothing: QDataWidgetMapper or a binding that writes back the "" of an
+     * incomplete address keeps what the person typed. @since 1.1
      */
-    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged USER true)
+    Q_PROPERTY(QString address READ address WRITE writeAddress NOTIFY addressChanged USER true)
     /** Whether the editor holds a host address or a netmask; AddressMode by default. @since 1.2 */
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     /** How a refused octet is told to the person; DialogWarning by default. @since 1.2 */
@@ -263,6 +265,9 @@ private Q_SLOTS:
 
 private:
     friend class DotquadPrivate;
+
+    // The address property's writer; hidden, as it is no call of the API.
+    Q_DECL_HIDDEN void writeAddress(const QString &address);
 
     void initDotquad();
     void initPartLineEdit();

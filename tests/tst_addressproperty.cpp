@@ -5,8 +5,10 @@
 
 #include "dotquadtest.h"
 
+#include <QDataWidgetMapper>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 class tst_AddressProperty : public QObject
 {
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void writeInvalidChangesNothing_data();
     void writeInvalidChangesNothing();
     void legacyCallsUnchanged();
+    void writingTheValueItHoldsKeepsTyping_data();
+    void writingTheValueItHoldsKeepsTyping();
 };
 
 static QString arabicIndic(const char *digits)
@@ -161,6 +165,61 @@ void tst_AddressProperty::legacyCallsUnchanged()
     editor.setTextToLineEdit(QString());
     QCOMPARE(editor.getTextFromLineEdit(), QStringLiteral("010.0.0.1"));
     QVERIFY(editor.text().isEmpty());
+}
+
+enum WriteBack { PropertyWrite, MapperSubmit, SetAddressCall };
+
+void tst_AddressProperty::writingTheValueItHoldsKeepsTyping_data()
+{
+    QTest::addColumn<int>("writeBack");
+    QTest::addColumn<QStringList>("afterWrite");
+    QTest::addColumn<QString>("afterTyping");
+    const QStringList typed {"192", "168", "1", ""};
+    QTest::newRow("the property written \"\"") << int(PropertyWrite) << typed << "192.168.1.254";
+    QTest::newRow("QDataWidgetMapper's submit() writes it back")
+            << int(MapperSubmit) << typed << "192.168.1.254";
+    // The call's documented "empty to clear" stays.
+    QTest::newRow("setAddress(\"\") still clears")
+            << int(SetAddressCall) << QStringList {"", "", "", ""} << "";
+}
+
+// An incomplete address reads "": a model or a binding that writes it back, as the user
+// property, leaves the person's typing alone.
+void tst_AddressProperty::writingTheValueItHoldsKeepsTyping()
+{
+    QFETCH(int, writeBack);
+    QFETCH(QStringList, afterWrite);
+    QFETCH(QString, afterTyping);
+    HostWindow w;
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.1.1"));
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    mapper.addMapping(w.editor, 0);
+    mapper.toFirst();
+    QCOMPARE(w.editor->address(), QStringLiteral("192.168.1.1"));
+    QVERIFY(w.showAndFocus(3));
+    QTest::keyClick(w.fields.at(3), Qt::Key_End);
+    QTest::keyClick(w.fields.at(3), Qt::Key_Backspace);
+    QCOMPARE(w.editor->address(), QString());
+
+    switch (WriteBack(writeBack)) {
+    case PropertyWrite:
+        QVERIFY(w.editor->setProperty("address", QString()));
+        break;
+    case MapperSubmit:
+        QVERIFY(mapper.submit());
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QString());
+        break;
+    case SetAddressCall:
+        w.editor->setAddress(QString());
+        break;
+    }
+    QCOMPARE(textsOf(w.fields), afterWrite);
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(3));
+    typeKeys(QStringLiteral("254"));
+    QCOMPARE(w.editor->address(), afterTyping);
 }
 
 QTEST_MAIN(tst_AddressProperty)

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void refusalReportsTheCorrection();
     void tabOrder();
     void frameIsNoFocusStop();
+    void focusGivenAgainEntersAtFieldZero_data();
+    void focusGivenAgainEntersAtFieldZero();
     void readsLeftToRight_data();
     void readsLeftToRight();
 
@@ -203,6 +205,32 @@ void tst_Dotquad::frameIsNoFocusStop()
     QCOMPARE(QApplication::focusWidget(), w.before);
     w.editor->setFocus();
     QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
+}
+
+void tst_Dotquad::focusGivenAgainEntersAtFieldZero_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("setFocus()") << false;
+    QTest::newRow("a click on the frame, on a dot") << true;
+}
+
+// Field 3 was used last: focus given to the editor again, from code or by a click on its
+// frame, still enters at field 0, as the Qt Quick field's does.
+void tst_Dotquad::focusGivenAgainEntersAtFieldZero()
+{
+    QFETCH(bool, click);
+    HostWindow w;
+    QVERIFY(w.showAndFocus(3));
+    w.after->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.after);
+    if (click) {
+        QLabel *dot = w.editor->findChild<QLabel *>();
+        QVERIFY(dot);
+        QTest::mouseClick(dot, Qt::LeftButton, {}, dot->rect().center());
+    } else {
+        w.editor->setFocus();
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), w.fields.at(0));
 }
 
 void tst_Dotquad::readsLeftToRight_data()

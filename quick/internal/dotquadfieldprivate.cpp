@@ -26,6 +26,8 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
     , q(field)
     , validator(new OctetValidator(this))
 {
+    connect(field, &QQuickItem::activeFocusOnTabChanged, this,
+            &DotquadFieldPrivate::followTabChain);
 }
 
 DotquadFieldPrivate::~DotquadFieldPrivate() = default;
@@ -86,6 +88,7 @@ void DotquadFieldPrivate::createView()
     static const int followColorsSlot = slot("followColors()");
     static const int implicitSizeSlot = slot("followImplicitSize()");
     const QVariant octetValidator = QVariant::fromValue(validator);
+    view->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
         QQuickItem *input = inputs[i];
         members->validator.write(input, octetValidator);
@@ -111,6 +114,8 @@ void DotquadFieldPrivate::createView()
         QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
     inputs[0]->setFocus(true);
+    if (!q->activeFocusOnTab())
+        followTabChain();
     followImplicitSize();
     QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this,
                          implicitSizeSlot);
@@ -262,10 +267,17 @@ void DotquadFieldPrivate::deliverTextEdited()
         return;
     // The warning may delete the field: it waits until the input's key handling is over, or
     // for the next turn of the event loop after an input method's commit.
+    // The address this entry makes is reported after its check, as the widget reports it.
     if (handlingKey == field) {
         pendingEntry = text;
     } else {
-        QTimer::singleShot(0, this, [this, field, text] { completeEntry(field, text); });
+        model.holdReports();
+        QTimer::singleShot(0, this, [this, field, text] {
+            QPointer<QObject> guard(q);
+            completeEntry(field, text);
+            if (guard)
+                model.releaseReports();
+        });
     }
 }
 

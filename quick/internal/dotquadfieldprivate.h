@@ -65,6 +65,8 @@ private Q_SLOTS:
     void deliverTextEdited();
     void deliverActiveFocusChanged(bool focused);
     void deliverWarningClosed();
+    // The field's activeFocusOnTab, which its octets follow: they are the Tab chain's stops.
+    void followTabChain();
     // The frame's font for the octets and dots, with the octets' width in it; its colours.
     void followFont();
     void followColors();
@@ -89,6 +91,10 @@ private:
 
     // octetevents.cpp
     bool keyPress(int field, QKeyEvent *event);
+    bool tabKey(int field, bool forward);
+    // A press on the frame beside the octets, which focuses the field as a press on a text
+    // field does.
+    void framePressed();
     bool inputMethod(int field, QInputMethodEvent *event);
     void forward(int field, QEvent *event);
     void repairCursor(int field);
@@ -128,6 +134,11 @@ private:
     bool dialogOpen = false;
     // What the dialog's closing does: the replacement, and the move to the next octet.
     std::function<void()> afterDialog;
+    // The key whose press closed the dialog: its auto-repeats, while it is held, are the
+    // dialog's still.
+    int closingKey = 0;
+    // Why the last octet to lose the focus lost it.
+    Qt::FocusReason focusOutReason = Qt::OtherFocusReason;
 };
 
 #endif // DOTQUADFIELDPRIVATE_H

@@ -10,6 +10,7 @@
 #include "separatorkeys.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -20,20 +21,55 @@
 
 bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == view) {
+        if (event->type() == QEvent::MouseButtonPress)
+            framePressed();
+        return false;
+    }
     const int field = indexOf(watched);
     if (field < 0 || watched == forwarding)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        // The address is reported as the key's event ends, as the widget reports it: a slot
+        // may delete the field then, and nothing here touches it after.
+        const AddressModel::Change change(&model);
         return keyPress(field, static_cast<QKeyEvent *>(event));
-    case QEvent::InputMethod:
+    }
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == closingKey && !key->isAutoRepeat())
+            closingKey = 0;
+        return false;
+    }
+    case QEvent::InputMethod: {
         if (dialogOpen) {
             event->ignore();
             return true;
         }
+        const AddressModel::Change change(&model);
         return inputMethod(field, static_cast<QInputMethodEvent *>(event));
+    }
+    case QEvent::FocusOut:
+        focusOutReason = static_cast<QFocusEvent *>(event)->reason();
+        return false;
     default:
         return false;
+    }
+}
+
+void DotquadFieldPrivate::framePressed()
+{
+    // As a text field takes the focus on a press; one that has it keeps its octet.
+    if (inputs[0] && !q->hasActiveFocus())
+        inputs[0]->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void DotquadFieldPrivate::followTabChain()
+{
+    for (QQuickItem *input : inputs) {
+        if (input)
+            input->setActiveFocusOnTab(q->activeFocusOnTab());
     }
 }
 
@@ -48,6 +84,15 @@ void DotquadFieldPrivate::forward(int field, QEvent *event)
 
 bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
 {
+    // A key held to close the dialog goes on repeating after it closed: the repeats are
+    // still the dialog's, up to the key's release.
+    if (closingKey) {
+        if (event->isAutoRepeat() && event->key() == closingKey) {
+            event->accept();
+            return true;
+        }
+        closingKey = 0;
+    }
     // Modal: no key reaches the octet while the dialog is open; these close it, as OK does.
     if (dialogOpen) {
         event->accept();
@@ -56,8 +101,10 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         case Qt::Key_Enter:
         case Qt::Key_Escape:
         case Qt::Key_Space:
-            if (!event->isAutoRepeat())
+            if (!event->isAutoRepeat()) {
+                closingKey = event->key();
                 QMetaObject::invokeMethod(view, "closeDialog");
+            }
             break;
         default:
             break;
@@ -105,6 +152,15 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         else
             finish(true);
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && tabKey(field,
+                      event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier))) {
+            event->accept();
+            return true;
+        }
+        break;
     case Qt::Key_Backspace:
         if (field > 0 && model.text(field).isEmpty()) {
             event->accept();
@@ -185,6 +241,30 @@ bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
     return true;
 }
 
+// Tab and Backtab move between the octets, in the Tab chain or not: the field is one control.
+// Out of the outer octets they lead where the chain leads. The field is a stop of the chain
+// itself, as its activeFocusOnTab makes it, but one that hands the focus to an octet: Qt's own
+// step, landing on it from its first octet or around the window's end, would stay.
+bool DotquadFieldPrivate::tabKey(int field, bool forward)
+{
+    const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    if (forward ? field < 3 : field > 0) {
+        inputs[forward ? field + 1 : field - 1]->forceActiveFocus(reason);
+        return true;
+    }
+    // Out of the chain, the outer octets' Tab is the host's items', as any item's is.
+    if (!q->activeFocusOnTab())
+        return false;
+    QQuickItem *next = inputs[field]->nextItemInFocusChain(forward);
+    if (next == q)
+        next = q->nextItemInFocusChain(forward);
+    // Around the window and back: the field is its only stop.
+    if (!next || next == q || isOctet(next))
+        next = inputs[forward ? 0 : 3];
+    next->forceActiveFocus(reason);
+    return true;
+}
+
 bool DotquadFieldPrivate::canAdvance(int field) const
 {
     return field < 3 && !model.text(field).isEmpty()
@@ -203,6 +283,21 @@ void DotquadFieldPrivate::moveToNext(int field)
     inputs[field + 1]->forceActiveFocus(Qt::OtherFocusReason);
     selectAllOf(field + 1);
 }
+
+namespace {
+
+// Whether `item` lies in a Controls popup, a menu or a dialog, which gives the focus back as it
+// closes: Qt 5's take it for no reason of their own.
+bool inPopup(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
 {
@@ -224,6 +319,12 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     }
     if (window && isOctet(window->activeFocusItem()))
         return;
+    // Focus left the control. The field's focus, given again from code or by a press on the
+    // frame, enters at the first octet; the window's, given back after a switch or a popup,
+    // returns to the octet that had it.
+    if (window && window->isActive() && focusOutReason != Qt::ActiveWindowFocusReason
+        && focusOutReason != Qt::PopupFocusReason && !inPopup(window->activeFocusItem()))
+        inputs[0]->setFocus(true);
     // Focus left the control: a netmask is checked whole, once its octets' own checks are done.
     if (tipShown)
         hideTip();

@@ -4,6 +4,7 @@
 #include "dotquadfield.h"
 
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <qqml.h>
 
 // The QML module Dotquad: the field's library, registered under the module's name.
@@ -15,7 +16,18 @@ class DotquadPlugin : public QQmlExtensionPlugin
 public:
     void registerTypes(const char *uri) override
     {
+        // An Item's revisioned members (activeFocusOnTab, containmentMask, ...) exist in a
+        // module only at the revision the module registers Item with; unregistered, Dotquad 1.0
+        // would offer Item's first revision alone.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // As Qt's type registrar writes it: the latest of Item's revisions.
+        qmlRegisterTypesAndRevisions<DotquadField>(uri, 1);
+        qmlRegisterAnonymousType<QQuickItem, 254>(uri, 1);
+#else
         qmlRegisterType<DotquadField>(uri, 1, 0, "DotquadField");
+        // QtQuick 2.15's last revision of Item.
+        qmlRegisterRevision<QQuickItem, 11>(uri, 1, 0);
+#endif
     }
 };
 

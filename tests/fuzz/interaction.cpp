@@ -819,6 +819,15 @@ private:
             return QStringLiteral("host sets ") + quoted(text);
         }
         case 4:
+            // The property written the "" it reads, as QDataWidgetMapper writes an incomplete
+            // address back, keeps the fields; setAddress("") clears them.
+            if (chance(300)) {
+                setterTexts = editor->address().isEmpty()
+                        ? textsOf(window->fields)
+                        : QStringList {QString(), QString(), QString(), QString()};
+                asSetter([editor] { editor->setProperty("address", QString()); });
+                return QStringLiteral("host writes \"\" to the address property");
+            }
             if (chance(500)) {
                 asSetter([editor] { editor->setAddress(QString()); });
                 return QStringLiteral("host sets an empty address");

@@ -808,6 +808,17 @@ private:
                 settle();
                 return QStringLiteral("host clears");
             }
+            // The property written the "" it reads, as a binding writes an incomplete address
+            // back, keeps the octets, in both; setAddress("") clears them.
+            if (chance(300)) {
+                if (field->address().isEmpty())
+                    setterTexts = textsBefore;
+                field->setProperty("address", QString());
+                if (mirrored)
+                    mirror.editor->setProperty("address", QString());
+                settle();
+                return QStringLiteral("host writes \"\" to the address property");
+            }
             field->setAddress(QString());
             if (mirrored)
                 mirror.editor->setAddress(QString());
@@ -851,13 +862,17 @@ private:
             if (chance(100))
                 number = chance(500) ? -1 - pick(10) : 4294967296.0 + pick(10) + 0.5 * pick(2);
             const bool valid = number >= 0 && number <= 4294967295.0;
-            setterTexts = valid ? AddressRules::splitAddress(
-                                  AddressRules::fromNumber(quint32(number)), constraints)
-                                : QStringList();
+            // The number the property reads changes nothing when written, 0 while the address
+            // is incomplete included; the widget has only the call, which would set it.
+            const bool current = number == field->property("ipv4Address").toDouble();
+            setterTexts = valid && !current
+                    ? AddressRules::splitAddress(AddressRules::fromNumber(quint32(number)),
+                                                 constraints)
+                    : QStringList();
             if (setterTexts.isEmpty())
                 setterTexts = textsBefore;
             field->setProperty("ipv4Address", number);
-            if (mirrored && valid)
+            if (mirrored && valid && !current)
                 mirror.editor->setIPv4Address(quint32(number));
             settle();
             return QStringLiteral("host writes the number %1").arg(number, 0, 'f', 1);

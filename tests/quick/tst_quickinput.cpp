@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // What Qt Quick Test cannot send: input methods' commits, of separators and of other scripts'
-// digits, also into a read-only field.
+// digits, also into a read-only field; keys sent synchronously, and a key's auto-repeats.
 
 #include "quickfieldtest.h"
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QSignalSpy>
 
 class tst_QuickInput : public QObject
@@ -22,6 +24,9 @@ private Q_SLOTS:
     void readOnlyTakesNoCommit();
     void readOnlyTakesNoReplacement_data();
     void readOnlyTakesNoReplacement();
+    void reportedAsTheKeyEnds();
+    void heldKeyThatClosedTheDialog_data();
+    void heldKeyThatClosedTheDialog();
 };
 
 namespace {
@@ -147,6 +152,85 @@ void tst_QuickInput::readOnlyTakesNoReplacement()
     QTest::qWait(0);
     QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "40"}));
     QCOMPARE(changed.count(), 0);
+}
+
+// Each key's change is reported as its event ends, as the widget reports it: a binding that
+// reads the address is current at once, and keys sent one after another, with no turn of the
+// event loop between them, each have their report.
+void tst_QuickInput::reportedAsTheKeyEnds()
+{
+    QuickHost host("Item { DotquadField { id: field; objectName: \"field\"; address: \"10.0.0.1\" }\n"
+                   "       Text { objectName: \"label\"; y: 60; text: field.address } }");
+    QVERIFY(host.showAndFocus(3));
+    const QObject *label = host.root->findChild<QObject *>(QStringLiteral("label"));
+    host.octet(3)->setProperty("cursorPosition", 1);
+    QSignalSpy addresses(host.field(), SIGNAL(addressChanged(QString)));
+    QSignalSpy numbers(host.field(), SIGNAL(ipv4AddressChanged()));
+    QSignalSpy prefixes(host.field(), SIGNAL(prefixLengthChanged()));
+    const struct
+    {
+        Qt::Key key;
+        const char *text;
+        const char *address;
+    } steps[] = {{Qt::Key_2, "2", "10.0.0.12"},
+                 {Qt::Key_Backspace, "", "10.0.0.1"},
+                 {Qt::Key_Backspace, "", ""},
+                 {Qt::Key_9, "9", "10.0.0.9"}};
+    QStringList expected;
+    for (const auto &step : steps) {
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, QString::fromLatin1(step.text));
+        QCoreApplication::sendEvent(&host.view, &press);
+        QKeyEvent release(QEvent::KeyRelease, step.key, Qt::NoModifier,
+                          QString::fromLatin1(step.text));
+        QCoreApplication::sendEvent(&host.view, &release);
+        QCOMPARE(label->property("text").toString(), QString::fromLatin1(step.address));
+        expected << QString::fromLatin1(step.address);
+    }
+    QStringList reported;
+    for (const QList<QVariant> &arguments : qAsConst(addresses))
+        reported << arguments.at(0).toString();
+    QCOMPARE(reported, expected);
+    QCOMPARE(numbers.count(), 4);
+    QCOMPARE(prefixes.count(), 4);
+}
+
+void tst_QuickInput::heldKeyThatClosedTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "\r";
+}
+
+// Held to close the warning, the key goes on repeating: the repeats after the dialog closed
+// are the dialog's still, and move the focus no further than the closing did.
+void tst_QuickInput::heldKeyThatClosedTheDialog()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; "
+                   "warningStyle: DotquadField.DialogWarning } }");
+    QVERIFY(host.showAndFocus(0));
+    typeKeys(&host.view, QStringLiteral("256"));
+    QPointer<QObject> dialog;
+    QTRY_VERIFY((dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::simulateEvent(&host.view, true, key, Qt::NoModifier, text, false);
+    // Closed, replaced, and on to the next octet.
+    QTRY_VERIFY(!dialog);
+    QTRY_COMPARE(host.focusedOctet(), 1);
+    for (int i = 0; i < 4; ++i) {
+        QTest::simulateEvent(&host.view, false, key, Qt::NoModifier, text, true);
+        QTest::simulateEvent(&host.view, true, key, Qt::NoModifier, text, true);
+        QTest::qWait(20);
+    }
+    QTest::simulateEvent(&host.view, false, key, Qt::NoModifier, text, false);
+    QCOMPARE(host.focusedOctet(), 1);
+    QCOMPARE(host.texts(), (QStringList {"255", "", "", ""}));
+    // Pressed again, the key is the octet's: the incomplete address moves on.
+    QTest::simulateEvent(&host.view, true, key, Qt::NoModifier, text, false);
+    QTest::simulateEvent(&host.view, false, key, Qt::NoModifier, text, false);
+    QCOMPARE(host.focusedOctet(), 2);
 }
 
 QTEST_MAIN(tst_QuickInput)
