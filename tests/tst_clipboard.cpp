@@ -422,7 +422,7 @@ void tst_Clipboard::copy()
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(keyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
 
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(textsOf(w.fields), texts);

@@ -184,10 +184,10 @@ void tst_Dotquad::tabOrder()
     HostWindow w;
     QVERIFY(w.showAndFocus(0));
     for (int i = 1; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(keyToFocus(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), w.fields.at(i));
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
@@ -229,9 +229,9 @@ void tst_Dotquad::readsLeftToRight()
 
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.fields.at(i)->geometry().right() < w.fields.at(i + 1)->geometry().left());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(keyToFocus(Qt::Key_Left));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(keyToFocus(Qt::Key_Right));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
     QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
 }

@@ -90,7 +90,7 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
 
     for (const QChar c : keys) {
         if (c == QLatin1Char('\t'))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(keyToFocus(Qt::Key_Tab));
         else
             typeKeys(QString(c));
     }
@@ -101,9 +101,9 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
 
     // Arrows, Backtab and Backspace move inside without a word to the editor.
     if (finalField == 3) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(keyToFocus(Qt::Key_Left));
+        QVERIFY(keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier));
+        QVERIFY(keyToFocus(Qt::Key_Right));
         QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
         QCOMPARE(counter.in + counter.out, 1);
         QTest::mouseClick(w.after, Qt::LeftButton);
@@ -113,7 +113,7 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
     }
 
     // Back in by Backtab: field 3, and one more FocusIn.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(3));
     QCOMPARE(counter.in, 2);
     QCOMPARE(counter.reasons.last(), Qt::BacktabFocusReason);
@@ -238,13 +238,13 @@ void tst_FocusUnit::editingFinished()
     QVERIFY(w.showAndFocus(3));
     setTexts(w.fields, fields);
     QSignalSpy finished(w.editor, &QLineEdit::editingFinished);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(keyToFocus(Qt::Key(key)));
     QCOMPARE(finished.size(), expected);
     if (key == Qt::Key_Tab)
         QCOMPARE(QApplication::focusWidget(), w.after);
     // Moves between fields finish nothing.
     w.fields.at(1)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(finished.size(), expected);
 }
 

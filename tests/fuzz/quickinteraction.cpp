@@ -590,7 +590,7 @@ private:
                 if (quick)
                     QTest::keyClick(&view, key, Qt::ControlModifier);
                 else
-                    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+                    keyToFocus(key, Qt::ControlModifier);
             });
             return QStringLiteral("End, then copy");
         }
@@ -628,7 +628,7 @@ private:
                 if (quick)
                     QTest::keyClick(&view, k.key, k.modifiers);
                 else
-                    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+                    keyToFocus(k.key, k.modifiers);
             });
             return QStringLiteral("key ") + QLatin1String(k.name);
         }
@@ -653,7 +653,7 @@ private:
             mirror.fields.at(from + 1)->setFocus(Qt::OtherFocusReason);
             mirror.fields.at(from + 1)->selectAll();
         } else {
-            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            keyToFocus(k.key, k.modifiers);
         }
         settle();
         return QStringLiteral("key ") + QLatin1String(k.name);
@@ -749,7 +749,7 @@ private:
                 if (quick)
                     field->copy();
                 else
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                    keyToFocus(Qt::Key_C, Qt::ControlModifier);
             });
             return QStringLiteral("host calls copy()");
         default:
