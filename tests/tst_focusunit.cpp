@@ -46,6 +46,7 @@ private Q_SLOTS:
     void focusEventsOnlyAtTheBorder();
     void ownWarningKeepsTheFocus();
     void windowDeactivation();
+    void keysWaitForTheFocusToComeBack();
     void hasFocusForEveryField();
     void hostFocusStillGoesToFieldZero();
     void acceptableInput_data();
@@ -159,6 +160,23 @@ void tst_FocusUnit::windowDeactivation()
     QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
     QCOMPARE(counter.in, 2);
     QCOMPARE(counter.reasons.last(), Qt::ActiveWindowFocusReason);
+}
+
+// After a box closes, the window and its focused field come back on a later turn of the event
+// loop, later still on a busy machine: the tests' keys wait for them instead of going to no
+// widget, on which QtTest aborts.
+void tst_FocusUnit::keysWaitForTheFocusToComeBack()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(1));
+    for (const Qt::Key key : {Qt::Key_7, Qt::Key_Backspace}) {
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::focusWidget());
+        QTimer::singleShot(100, &w, [&w] { reactivate(&w); });
+        QVERIFY(keyToFocus(key));
+        QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+        QCOMPARE(w.fields.at(1)->text(), key == Qt::Key_7 ? QStringLiteral("7") : QString());
+    }
 }
 
 void tst_FocusUnit::hasFocusForEveryField()
