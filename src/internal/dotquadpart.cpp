@@ -326,7 +326,7 @@ bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal 
         if (!alive)
             return false;
     }
-    if (!addressModel->replace(fieldIndex, entry, refusal.replacement) || !alive)
+    if (!addressModel->replace(fieldIndex, entry) || !alive)
         return false;
     if (style != AddressModel::DialogWarning)
         selectAll();
@@ -352,6 +352,7 @@ bool DotquadPart::refuseWholeMask()
     hideWarningTip();
     const AddressModel::Change change(addressModel);
     QPointer<DotquadPart> target(at);
+    const QStringList refused = addressModel->fieldTexts();
     const QString message = addressModel->refusalMessage(check.field, check.refusal);
     if (!addressModel->reject(check.field, check.refusal.refused, message,
                               AddressModel::Source::Person)
@@ -363,7 +364,7 @@ bool DotquadPart::refuseWholeMask()
         if (!target)
             return true;
     }
-    if (!target->addressModel->replaceAll(check.replacement) || !target)
+    if (!target->addressModel->replaceMask(refused) || !target)
         return true;
     if (style == AddressModel::ToolTipWarning)
         target->showWarningTip(message);

@@ -75,7 +75,7 @@ private:
     void repairCursor();
 
     // The clipboard, the context menu and drops (fieldclipboard.cpp). Each is true when the
-    // text held an address, taken or refused.
+    // editor handled the text (an address taken or refused, or too long a text ignored).
     bool pasteOrCopyKey(QKeyEvent *event);
     bool pasteText(const QString &text);
     void takePaste(const AddressModel::Paste &paste);

@@ -1067,6 +1067,15 @@ private:
                         .arg(verdict.refusedField)
                         .arg(quoted(verdict.refusedText));
             return QString();
+        case AddressRules::PasteVerdict::Ignored:
+            if (texts != textsBefore)
+                return QStringLiteral("a paste of no address changed %1 into %2")
+                        .arg(quoted(AddressRules::dotted(textsBefore)),
+                             quoted(AddressRules::dotted(texts)));
+            if (!rejectedEntries.isEmpty())
+                return QStringLiteral("a paste of no address was refused: [%1]")
+                        .arg(quickRejections.join(QLatin1String(" | ")));
+            return QString();
         case AddressRules::PasteVerdict::NoAddress:
             return QString();
         }
