@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 class tst_Dotquad : public QObject
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void frameIsNoFocusStop();
     void readsLeftToRight_data();
     void readsLeftToRight();
+    void squeezedShowsEveryOctet_data();
+    void squeezedShowsEveryOctet();
 
     void getter_data();
     void getter();
@@ -234,6 +237,48 @@ void tst_Dotquad::readsLeftToRight()
     QVERIFY(keyToFocus(Qt::Key_Right));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
     QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+}
+
+// A layout narrower than the editor's content squeezes it to its minimumSizeHint, which holds
+// "255.255.255.255" in the editor's font: no field scrolls its octet out of sight.
+void tst_Dotquad::squeezedShowsEveryOctet_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the application's font") << 0;
+    QTest::newRow("a large font") << 24;
+}
+
+void tst_Dotquad::squeezedShowsEveryOctet()
+{
+    QFETCH(int, pointSize);
+    const QFont applicationFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+    if (pointSize > 0) {
+        QFont font = applicationFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *editor = new Dotquad;
+    layout->addWidget(editor);
+    layout->addWidget(new QLineEdit);
+    editor->setAddress(QStringLiteral("192.168.100.200"));
+    window.resize(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFontMetrics metrics = editor->fontMetrics();
+    QVERIFY(editor->minimumSizeHint().width()
+            >= metrics.horizontalAdvance(QStringLiteral("255.255.255.255")));
+    QVERIFY(editor->width() >= editor->minimumSizeHint().width());
+    for (QLineEdit *field : fieldsOf(editor)) {
+        // Unscrolled, the field's edges lie before its first character and after its last.
+        const int middle = field->height() / 2;
+        QCOMPARE(field->cursorPositionAt(QPoint(0, middle)), 0);
+        QCOMPARE(field->cursorPositionAt(QPoint(field->width() - 1, middle)),
+                 field->text().size());
+    }
 }
 
 void tst_Dotquad::getter_data()

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
 
@@ -47,6 +49,31 @@ void DotquadPart::initDotquadPart()
     setAlignment(Qt::AlignCenter);
     setValidator(new OctetValidator(this));
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
+}
+
+int DotquadPart::octetWidth(const QFontMetrics &metrics, const QStyle *style)
+{
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    return 3 * digit + style->pixelMetric(QStyle::PM_TextCursorWidth)
+            + qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing()) + 2 * 2;
+}
+
+QSize DotquadPart::minimumSizeHint() const
+{
+    // As QLineEdit lays out its text: inside the text and contents margins, then the frame.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width = octetWidth(fontMetrics(), style()) + text.left() + text.right()
+            + contents.left() + contents.right();
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QSize framed =
+            style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, hint.height()), this);
+    hint.setWidth(qMax(hint.width(), framed.width()));
+    return hint;
 }
 
 void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
