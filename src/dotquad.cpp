@@ -223,3 +223,11 @@ void Dotquad::setReadOnly(bool readOnly)
 {
     modelOf(this).setReadOnly(readOnly);
 }
+
+QSize Dotquad::minimumSizeHint() const
+{
+    // The frame's own hint is a line edit's, one character wide; the fields' layout knows what
+    // four octets and their dots take.
+    const QSize own = QLineEdit::minimumSizeHint();
+    return layout() ? own.expandedTo(layout()->totalMinimumSize()) : own;
+}

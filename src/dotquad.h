@@ -192,6 +192,13 @@ public:
     void setReadOnly(bool readOnly);
     ///@}
 
+    /**
+     * @return the least size that shows every octet whole, "255.255.255.255" in the editor's
+     * font with its frame: a layout squeezes the editor no further.
+     * @since 1.3.1
+     */
+    QSize minimumSizeHint() const override;
+
     /** @name Kept from 1.0 */
     ///@{
 

@@ -3,6 +3,7 @@
 
 #include "dotquaddelegate.h"
 #include "dotquad.h"
+#include "internal/dotquadpart.h"
 #include "internal/dotquadprivate.h"
 
 #include <QApplication>
@@ -55,16 +56,16 @@ QSize DotquadDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
 {
     const QSize hint = QStyledItemDelegate::sizeHint(option, index);
     const QFontMetrics &metrics = option.fontMetrics;
-    // Four fields of three digits, each with QLineEdit's text margins of 2 on either side,
-    // three dots, and the editor's own layout margins, inside a line edit's frame.
+    // Four fields of three digits as the editor lays them out, three dots, and the editor's own
+    // layout margins, inside a line edit's frame.
     const QMargins margins = DotquadPrivate::layoutMargins();
-    const int width = 4 * (metrics.horizontalAdvance(QStringLiteral("000")) + 4)
-            + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + margins.left() + margins.right();
     QStyleOptionFrame frame;
     if (option.widget)
         frame.initFrom(option.widget);
     frame.lineWidth = 1;
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    const int width = 4 * DotquadPart::octetWidth(metrics, style)
+            + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + margins.left() + margins.right();
     const QSize editor = style->sizeFromContents(QStyle::CT_LineEdit, &frame,
                                                  QSize(width, metrics.height() + 2), option.widget);
     return hint.expandedTo(editor);

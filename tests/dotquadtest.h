@@ -63,9 +63,30 @@ inline void setTexts(const QList<QLineEdit *> &fields, const QStringList &texts)
         fields.at(i)->setText(texts.at(i));
 }
 
+// The widget that has the focus, once one has it; null when none has after five seconds. When a
+// box closes, the focus comes back on a later turn of the event loop, later still on a busy
+// machine, and QtTest aborts on a key sent to no widget.
+inline QWidget *awaitFocusWidget()
+{
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+        return nullptr;
+    return QApplication::focusWidget();
+}
+
+// A key to the widget that has the focus, once one has it; false when none has.
+inline bool keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = awaitFocusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus, key, modifiers);
+    return true;
+}
+
 // Types `keys` as a person does: each key goes to the focus of that moment, through the window
 // system where a window has the focus. A press that deleted its window is followed by no
-// release, as on a real display.
+// release, as on a real display. Keys with no focus anywhere are dropped with a warning, so the
+// test's own checks fail rather than QtTest aborting.
 inline void typeKeys(const QString &keys)
 {
     for (const QChar c : keys) {
@@ -76,9 +97,10 @@ inline void typeKeys(const QString &keys)
             QTest::sendKeyEvent(QTest::Press, window, key, text, Qt::NoModifier);
             if (window)
                 QTest::sendKeyEvent(QTest::Release, window, key, text, Qt::NoModifier);
+        } else if (QWidget *focus = awaitFocusWidget()) {
+            QTest::sendKeyEvent(QTest::Click, focus, key, text, Qt::NoModifier);
         } else {
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text,
-                                Qt::NoModifier);
+            qWarning("typeKeys: no widget has the focus");
         }
     }
 }

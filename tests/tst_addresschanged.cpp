@@ -186,7 +186,7 @@ void tst_AddressChanged::typing()
     AddressRecorder recorder(w.editor);
     for (const QChar c : keys) {
         if (c == QLatin1Char('\b'))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QVERIFY(keyToFocus(Qt::Key_Backspace));
         else
             typeKeys(QString(c));
     }
@@ -264,7 +264,7 @@ void tst_AddressChanged::wizardField()
     typeKeys(QStringLiteral(".1"));
     QVERIFY(next->isEnabled());
     QCOMPARE(wizard.field(QStringLiteral("addr")).toString(), QStringLiteral("10.0.0.1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QVERIFY(keyToFocus(Qt::Key_Backspace));
     QVERIFY(!next->isEnabled());
 }
 

@@ -151,7 +151,7 @@ void tst_AddressLaws::pasteAgreesWithSetter()
     const bool accepted = judge.getTextFromLineEdit() == text.trimmed();
 
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(keyToFocus(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(textsOf(w.fields) == text.trimmed().split(QLatin1Char('.')), accepted);
 }
 

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void paste();
     void pasteIntoNetworkForms_data();
     void pasteIntoNetworkForms();
+    void dropOfNoAddress_data();
+    void dropOfNoAddress();
     void pasteHugeTexts_data();
     void pasteHugeTexts();
     void copy_data();
@@ -118,10 +120,16 @@ void tst_Clipboard::paste_data()
          {".168..", ".168.1.", ".168.1.20"}, none},
         {"two octets into field 2 end in field 3", held, 2, " 255.0 ", {"1", "2", "255", "0"}, 3, 1,
          {"1.2.255.4", "1.2.255.0"}, none},
-        // What holds no address is the line edit's: truncated to three characters, then validated.
-        {"two octets do not fit after field 3", empty, 3, "168.1", {"", "", "", "168"}, 3, 3,
-         {"...168"}, none},
+        // A text longer than an octet that holds no address changes no field: the line edit's
+        // paste would keep its first three characters, an octet nobody entered.
+        {"two octets do not fit after field 3", empty, 3, "168.1", empty, 3, 0, {}, none},
         {"three octets do not fit after field 2", empty, 2, "1.2.3", empty, 2, 0, {}, none},
+        {"a blank before the prefix", held, 1, "10.91.192.207/ 34", held, 1, -2, {}, none},
+        {"a signed prefix", held, 1, "118.808.0.0/-1", held, 1, -2, {}, none},
+        {"a signed prefix and a line end", held, 1, "240.248.248.0/-1\n", held, 1, -2, {}, none},
+        {"a blank before a prefix of 0", {"163", "37", "197", "80"}, 1, "251.11.89.129/ 0",
+         {"163", "37", "197", "80"}, 1, -2, {}, none},
+        {"four digits alone", held, 1, "4242", held, 1, -2, {}, none},
         // A text that holds an address is taken whole or refused whole, with the warning the
         // offending octet would get typed; the fields keep their texts.
         {"above 255 in an address is refused whole", empty, 0, "256.1.1.1", empty, 0, 0, {},
@@ -328,8 +336,45 @@ void tst_Clipboard::pasteIntoNetworkForms()
         QCOMPARE(closer.seen.at(0).text, warning);
 }
 
-// The clipboard is outside input: whatever it holds, what is no address falls back to the line
-// edit, which takes at most three characters of it.
+// A drop is accepted when the editor takes or refuses it; a text that changes nothing is not,
+// and a drag that moves it leaves it where it came from.
+void tst_Clipboard::dropOfNoAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("after");
+    const QStringList held {"1", "2", "3", "4"};
+    QTest::newRow("a blank before the prefix") << "10.0.0.0/ 8" << false << held;
+    QTest::newRow("a host name") << "printer.local" << false << held;
+    QTest::newRow("an address") << "10.0.0.1" << true << QStringList {"10", "0", "0", "1"};
+    QTest::newRow("refused whole") << "10.0.0.256" << true << held;
+}
+
+void tst_Clipboard::dropOfNoAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, after);
+    HostWindow w;
+    w.editor->setWarningStyle(Dotquad::NoWarning);
+    setTexts(w.fields, {"1", "2", "3", "4"});
+    QVERIFY(w.showAndFocus(1));
+    QMimeData data;
+    data.setText(text);
+    QLineEdit *field = w.fields.at(1);
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    QCOMPARE(textsOf(w.fields), after);
+}
+
+// The clipboard is outside input: whatever it holds, what is no address changes nothing.
 void tst_Clipboard::pasteHugeTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -338,7 +383,7 @@ void tst_Clipboard::pasteHugeTexts_data()
     const QString address = QStringLiteral("10.0.0.1");
     QTest::newRow("a million dots") << QString(1000000, u'.') << QStringList {"", "", "", ""};
     QTest::newRow("a megabyte of digits")
-            << QString(1 << 20, u'1') << QStringList {"", "111", "", ""};
+            << QString(1 << 20, u'1') << QStringList {"", "", "", ""};
     QTest::newRow("an address among NULs")
             << QString(500000, QChar(0)) + address + QString(500000, QChar(0))
             << QStringList {"", "", "", ""};
@@ -422,7 +467,7 @@ void tst_Clipboard::copy()
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(keyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
 
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(textsOf(w.fields), texts);

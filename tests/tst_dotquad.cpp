@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 class tst_Dotquad : public QObject
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void focusGivenAgainEntersAtFieldZero();
     void readsLeftToRight_data();
     void readsLeftToRight();
+    void squeezedShowsEveryOctet_data();
+    void squeezedShowsEveryOctet();
 
     void getter_data();
     void getter();
@@ -186,10 +189,10 @@ void tst_Dotquad::tabOrder()
     HostWindow w;
     QVERIFY(w.showAndFocus(0));
     for (int i = 1; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(keyToFocus(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), w.fields.at(i));
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
@@ -257,11 +260,53 @@ void tst_Dotquad::readsLeftToRight()
 
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.fields.at(i)->geometry().right() < w.fields.at(i + 1)->geometry().left());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(keyToFocus(Qt::Key_Left));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(0));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(keyToFocus(Qt::Key_Right));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
     QCOMPARE(w.editor->getTextFromLineEdit(), QStringLiteral("10.0.0.1"));
+}
+
+// A layout narrower than the editor's content squeezes it to its minimumSizeHint, which holds
+// "255.255.255.255" in the editor's font: no field scrolls its octet out of sight.
+void tst_Dotquad::squeezedShowsEveryOctet_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the application's font") << 0;
+    QTest::newRow("a large font") << 24;
+}
+
+void tst_Dotquad::squeezedShowsEveryOctet()
+{
+    QFETCH(int, pointSize);
+    const QFont applicationFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+    if (pointSize > 0) {
+        QFont font = applicationFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *editor = new Dotquad;
+    layout->addWidget(editor);
+    layout->addWidget(new QLineEdit);
+    editor->setAddress(QStringLiteral("192.168.100.200"));
+    window.resize(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFontMetrics metrics = editor->fontMetrics();
+    QVERIFY(editor->minimumSizeHint().width()
+            >= metrics.horizontalAdvance(QStringLiteral("255.255.255.255")));
+    QVERIFY(editor->width() >= editor->minimumSizeHint().width());
+    for (QLineEdit *field : fieldsOf(editor)) {
+        // Unscrolled, the field's edges lie before its first character and after its last.
+        const int middle = field->height() / 2;
+        QCOMPARE(field->cursorPositionAt(QPoint(0, middle)), 0);
+        QCOMPARE(field->cursorPositionAt(QPoint(field->width() - 1, middle)),
+                 field->text().size());
+    }
 }
 
 void tst_Dotquad::getter_data()

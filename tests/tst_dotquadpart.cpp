@@ -156,7 +156,7 @@ void tst_DotquadPart::keys()
         w.fields.at(field)->setCursorPosition(cursor);
     QCOMPARE(w.fields.at(field)->hasSelectedText(), cursor < 0 && !texts.at(field).isEmpty());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(keyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
 
     QCOMPARE(QApplication::focusWidget(), w.fields.at(focusAfter));
     QLineEdit *focused = w.fields.at(focusAfter);
@@ -536,8 +536,9 @@ void tst_DotquadPart::separatorKeys()
         w.fields.at(field)->setCursorPosition(cursor);
     QSignalSpy spy(w.editor, &Dotquad::sigTextChanged);
 
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text,
-                        Qt::KeyboardModifiers(modifiers));
+    QWidget *focus = awaitFocusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 
     checkSeparatorOutcome(w, focusAfter, cursorAfter, spy);
 }
@@ -582,7 +583,9 @@ void tst_DotquadPart::inputMethodSeparators()
 
     QInputMethodEvent event;
     event.setCommitString(commit);
-    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    QWidget *focus = awaitFocusWidget();
+    QVERIFY(focus);
+    QApplication::sendEvent(focus, &event);
 
     checkSeparatorOutcome(w, focusAfter, cursorAfter, spy);
 }
@@ -705,8 +708,8 @@ void tst_DotquadPart::undoRedo()
             fromContextMenu(field, QStringLiteral("&Undo"));
         else if (step == QLatin1String("menu redo"))
             fromContextMenu(field, QStringLiteral("&Redo"));
-        else
-            QTest::keyClicks(QApplication::focusWidget(), step);
+        else if (QWidget *focus = awaitFocusWidget())
+            QTest::keyClicks(focus, step);
         QCOMPARE(QApplication::focusWidget(), field);
         const int length = field->text().length();
         QVERIFY2(field->cursorPosition() >= 0 && field->cursorPosition() <= length,

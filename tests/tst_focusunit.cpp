@@ -46,6 +46,7 @@ private Q_SLOTS:
     void focusEventsOnlyAtTheBorder();
     void ownWarningKeepsTheFocus();
     void windowDeactivation();
+    void keysWaitForTheFocusToComeBack();
     void hasFocusForEveryField();
     void hostFocusStillGoesToFieldZero();
     void acceptableInput_data();
@@ -90,7 +91,7 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
 
     for (const QChar c : keys) {
         if (c == QLatin1Char('\t'))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(keyToFocus(Qt::Key_Tab));
         else
             typeKeys(QString(c));
     }
@@ -101,9 +102,9 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
 
     // Arrows, Backtab and Backspace move inside without a word to the editor.
     if (finalField == 3) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(keyToFocus(Qt::Key_Left));
+        QVERIFY(keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier));
+        QVERIFY(keyToFocus(Qt::Key_Right));
         QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
         QCOMPARE(counter.in + counter.out, 1);
         QTest::mouseClick(w.after, Qt::LeftButton);
@@ -113,7 +114,7 @@ void tst_FocusUnit::focusEventsOnlyAtTheBorder()
     }
 
     // Back in by Backtab: field 3, and one more FocusIn.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(3));
     QCOMPARE(counter.in, 2);
     QCOMPARE(counter.reasons.last(), Qt::BacktabFocusReason);
@@ -159,6 +160,23 @@ void tst_FocusUnit::windowDeactivation()
     QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
     QCOMPARE(counter.in, 2);
     QCOMPARE(counter.reasons.last(), Qt::ActiveWindowFocusReason);
+}
+
+// After a box closes, the window and its focused field come back on a later turn of the event
+// loop, later still on a busy machine: the tests' keys wait for them instead of going to no
+// widget, on which QtTest aborts.
+void tst_FocusUnit::keysWaitForTheFocusToComeBack()
+{
+    HostWindow w;
+    QVERIFY(w.showAndFocus(1));
+    for (const Qt::Key key : {Qt::Key_7, Qt::Key_Backspace}) {
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::focusWidget());
+        QTimer::singleShot(100, &w, [&w] { reactivate(&w); });
+        QVERIFY(keyToFocus(key));
+        QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
+        QCOMPARE(w.fields.at(1)->text(), key == Qt::Key_7 ? QStringLiteral("7") : QString());
+    }
 }
 
 void tst_FocusUnit::hasFocusForEveryField()
@@ -238,13 +256,13 @@ void tst_FocusUnit::editingFinished()
     QVERIFY(w.showAndFocus(3));
     setTexts(w.fields, fields);
     QSignalSpy finished(w.editor, &QLineEdit::editingFinished);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(keyToFocus(Qt::Key(key)));
     QCOMPARE(finished.size(), expected);
     if (key == Qt::Key_Tab)
         QCOMPARE(QApplication::focusWidget(), w.after);
     // Moves between fields finish nothing.
     w.fields.at(1)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(finished.size(), expected);
 }
 

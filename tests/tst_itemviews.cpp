@@ -84,7 +84,7 @@ public:
 
 void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QVERIFY(keyToFocus(key, modifiers));
 }
 
 } // namespace
@@ -381,7 +381,7 @@ void tst_ItemViews::delegateWarningStyle()
     QCOMPARE(closer.seen.size(), subclass ? 0 : 1);
     QTRY_VERIFY(editor->hasFocus());
     QCOMPARE(QApplication::focusWidget(), fieldsOf(editor).at(subclass ? 0 : 1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(keyToFocus(Qt::Key_Return));
     QTRY_COMPARE(w.cell(0), QStringLiteral("255.0.0.1"));
 }
 

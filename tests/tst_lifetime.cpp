@@ -400,9 +400,9 @@ void tst_Lifetime::deleteFromSignal()
         if (change == LeaveAfterChange)
             QTest::mouseClick(w->after, Qt::LeftButton);
         else if (change == TabAfterChange)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(keyToFocus(Qt::Key_Tab));
         else if (change == ReturnAfterChange)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(keyToFocus(Qt::Key_Return));
         break;
     case Backspace:
         QTest::keyClick(field, Qt::Key_End);

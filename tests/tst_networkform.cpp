@@ -625,7 +625,7 @@ void tst_NetworkForm::cidrPasteFillsTheNetmask()
     QVERIFY(w.showAndFocus(1));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("192.168.1.20/24"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(keyToFocus(Qt::Key_V, Qt::ControlModifier));
 
     QCOMPARE(w.editor->address(), QStringLiteral("192.168.1.20"));
     QCOMPARE(prefixes.count(), 1);
@@ -689,11 +689,11 @@ void tst_NetworkForm::wholeNetmaskRefused()
     QCOMPARE(rejected.count(), 0);
     if (finish == QLatin1String("tab")) {
         while (QApplication::focusWidget() != w.after)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(keyToFocus(Qt::Key_Tab));
     } else if (finish == QLatin1String("click")) {
         QTest::mouseClick(w.after, Qt::LeftButton);
     } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(keyToFocus(Qt::Key_Return));
     }
 
     const QString message = QStringLiteral("%1 is not a valid netmask. The ones must come first, "
@@ -719,7 +719,7 @@ void tst_NetworkForm::wholeNetmaskRefused()
         if (field >= 0) {
             reactivate(&w);
             QTRY_VERIFY(w.editor->hasFocus());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(keyToFocus(Qt::Key_Return));
             QCOMPARE(finished.count(), 1);
         }
     }

@@ -71,7 +71,7 @@ QString quoted(const QString &text)
 
 QString describe(const PasteVerdict &verdict)
 {
-    static const char *const outcomes[] = {"no address", "taken", "refused"};
+    static const char *const outcomes[] = {"no address", "taken", "refused", "ignored"};
     return QStringLiteral("%1 [%2] from %3, prefix %4; field %5 refused %6 (kind %7)")
             .arg(QLatin1String(outcomes[verdict.outcome]), verdict.octets.join(QLatin1Char('|')))
             .arg(verdict.first)
@@ -208,6 +208,7 @@ void tst_PasteRules::judgePaste_data()
     QTest::addColumn<QString>("message"); // the refusal's, in English
 
     const auto none = PasteVerdict::NoAddress;
+    const auto ignored = PasteVerdict::Ignored;
     const auto taken = PasteVerdict::Taken;
     const auto refused = PasteVerdict::Refused;
     const QStringList nothing;
@@ -245,7 +246,7 @@ void tst_PasteRules::judgePaste_data()
     QTest::newRow("full-width digits and dots")
         << QString::fromUtf8("１９２．１６８．１．２０") << 0 << "" << taken << QStringList{QString::fromUtf8("１９２"), QString::fromUtf8("１６８"), QString::fromUtf8("１"), QString::fromUtf8("２０")} << 0 << -1 << -1 << "" << "";
     QTest::newRow("a colon does not separate")
-        << "1:2:3:4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "1:2:3:4" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a semicolon does not separate")
         << "1;2" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     // A run of octets.
@@ -254,7 +255,7 @@ void tst_PasteRules::judgePaste_data()
     QTest::newRow("three octets from field 1")
         << "168,1，20" << 1 << "" << taken << QStringList{"168", "1", "20"} << 1 << -1 << -1 << "" << "";
     QTest::newRow("a run that does not fit holds no address")
-        << "1.2.3" << 2 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "1.2.3" << 2 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a run above 255 is refused at its octet")
         << "1.256" << 2 << "" << refused << nothing << 2 << -1 << 3 << "256" << "256 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("a run outside the range of the field it reaches")
@@ -287,13 +288,27 @@ void tst_PasteRules::judgePaste_data()
     QTest::newRow("a netmask refuses a.b.c.d/N of an address at its first octet")
         << "192.168.1.20/24" << 1 << "netmask" << refused << nothing << 0 << -1 << 1 << "168" << "168 is not a valid netmask octet. " + maskList;
     QTest::newRow("a run with a prefix holds no address")
-        << "10.0/16" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "10.0/16" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a blank after the slash holds no address")
-        << "10.0.0.0/ 8" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "10.0.0.0/ 8" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("two prefixes hold no address")
-        << "10.0.0.0/8/8" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "10.0.0.0/8/8" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a blank before a prefix above 32")
+        << "10.91.192.207/ 34" << 1 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a signed prefix")
+        << "118.808.0.0/-1" << 1 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a signed prefix and a line end")
+        << "240.248.248.0/-1\n" << 1 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("netmask: a blank before the prefix")
+        << "/ 24" << 1 << "netmask" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("four digits alone are more than a field holds")
+        << "4242" << 1 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a sign and three digits")
+        << "-255" << 1 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a signed octet fits a field: its own paste")
+        << " -1\t" << 1 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a slash alone after an address holds none")
-        << "10.0.0.0/" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "10.0.0.0/" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     // A netmask's prefix.
     QTest::newRow("netmask: /24 gives its mask")
         << "/24" << 2 << "netmask" << taken << QStringList{"255", "255", "255", "0"} << 0 << -1 << -1 << "" << "";
@@ -331,19 +346,19 @@ void tst_PasteRules::judgePaste_data()
     QTest::newRow("netmask: a range of one value")
         << "255.255.0.0" << 0 << "netmask 2:255-255" << refused << nothing << 0 << -1 << 2 << "0" << "0 is not valid. Please specify 255.";
     // Nothing of an address.
-    QTest::newRow("letters") << "router" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("a host name") << "printer.local" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("five groups") << "1.2.3.4.5" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("an empty group") << "1..3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("a separator at the end") << "10.0.0." << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("a sign") << "-1.2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("a blank inside") << "1. 2.3.4" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
-    QTest::newRow("an IPv6 address") << "fe80::1" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("letters") << "router" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a host name") << "printer.local" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("five groups") << "1.2.3.4.5" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("an empty group") << "1..3.4" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a separator at the end") << "10.0.0." << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a sign") << "-1.2.3.4" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("a blank inside") << "1. 2.3.4" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
+    QTest::newRow("an IPv6 address") << "fe80::1" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("a separator alone") << "." << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("blanks alone") << " \n " << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("nothing") << "" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("one character too many")
-        << "255.255.255.255/320" << 0 << "" << none << nothing << 0 << -1 << -1 << "" << "";
+        << "255.255.255.255/320" << 0 << "" << ignored << nothing << 0 << -1 << -1 << "" << "";
     QTest::newRow("the longest text that holds an address")
         << "255.255.255.255/32" << 0 << "" << taken << QStringList{"255", "255", "255", "255"} << 0 << 32 << -1 << "" << "";
     // clang-format on
@@ -393,7 +408,8 @@ void tst_PasteRules::longText_data()
             << QString(megabyte, u' ') + QStringLiteral("1.2.3.4") + QString(megabyte, u'\n');
 }
 
-// A megabyte holds no address, but for one that blanks surround; the judge reads it once.
+// A megabyte holds no address, but for one that blanks surround, and changes nothing; the
+// judge reads it once.
 void tst_PasteRules::longText()
 {
     QFETCH(QString, text);
@@ -405,7 +421,7 @@ void tst_PasteRules::longText()
         QCOMPARE(verdict.outcome,
                  surrounded && rules.mode == AddressRules::Mode::Address ? PasteVerdict::Taken
                          : surrounded                                    ? PasteVerdict::Refused
-                                                                         : PasteVerdict::NoAddress);
+                                                                         : PasteVerdict::Ignored);
     }
 }
 
@@ -415,7 +431,7 @@ void tst_PasteRules::longText()
 void tst_PasteRules::laws()
 {
     PasteGenerator generator(23);
-    int outcomes[3] = {};
+    int outcomes[4] = {};
     for (int i = 0; i < 200000; ++i) {
         const QString text = generator.paste();
         const int field = generator.pick(4);
@@ -462,7 +478,12 @@ void tst_PasteRules::laws()
             QVERIFY2(text.contains(verdict.refusedText), context);
             break;
         case PasteVerdict::NoAddress:
+        case PasteVerdict::Ignored:
             QVERIFY2(verdict.octets.isEmpty() && verdict.refusedField == -1, context);
+            // Only what could be typed into one field is the field's own paste.
+            QVERIFY2((verdict.outcome == PasteVerdict::NoAddress)
+                             == (text.trimmed().size() <= AddressRules::longestOctet),
+                     context);
             break;
         }
 
@@ -479,13 +500,15 @@ void tst_PasteRules::laws()
                  context + " against " + quoted(plain(text)).toUtf8());
         QVERIFY2(ascii.octets.size() == verdict.octets.size(), context);
     }
-    // Each outcome must come up often, or the laws prove little.
+    // Each outcome must come up often, or the laws prove little; the field's own paste, of
+    // texts no longer than an octet, the least often.
     for (const int count : outcomes)
-        QVERIFY2(count > 20000,
-                 qPrintable(QStringLiteral("%1 %2 %3")
+        QVERIFY2(count > 5000,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
                                     .arg(outcomes[0])
                                     .arg(outcomes[1])
-                                    .arg(outcomes[2])));
+                                    .arg(outcomes[2])
+                                    .arg(outcomes[3])));
 }
 
 QTEST_GUILESS_MAIN(tst_PasteRules)

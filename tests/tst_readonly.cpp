@@ -131,7 +131,7 @@ void tst_ReadOnly::personChangesNothing()
         typeKeys(QStringLiteral("7"));
     } else if (action == QLatin1String("backspace") || action == QLatin1String("backspace empty")) {
         QTest::keyClick(target, Qt::Key_End);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QVERIFY(keyToFocus(Qt::Key_Backspace));
     } else if (action == QLatin1String("delete")) {
         QTest::keyClick(target, Qt::Key_Home);
         QTest::keyClick(target, Qt::Key_Delete);
@@ -216,16 +216,16 @@ void tst_ReadOnly::focusAndSelectionWork()
     w.editor->setReadOnly(true);
     QVERIFY(w.showAndFocus(0));
     QCOMPARE(w.fields.at(0)->selectedText(), QStringLiteral("10"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
     QCOMPARE(w.fields.at(1)->selectedText(), QStringLiteral("20"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(keyToFocus(Qt::Key_Right));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(2));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier));
     QCOMPARE(QApplication::focusWidget(), w.fields.at(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(keyToFocus(Qt::Key_Tab));
+    QVERIFY(keyToFocus(Qt::Key_Tab));
+    QVERIFY(keyToFocus(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), w.after);
     QVERIFY(!w.editor->hasFocus());
 }

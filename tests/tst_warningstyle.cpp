@@ -225,7 +225,7 @@ void tst_WarningStyle::tipGoesWithItsCause()
         typeKeys(QStringLiteral("2"));
     } else if (then == QLatin1String("tab out")) {
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(keyToFocus(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), w.after);
     } else if (then == QLatin1String("click outside")) {
         QTest::mouseClick(w.after, Qt::LeftButton);

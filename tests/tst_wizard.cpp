@@ -75,7 +75,7 @@ void tst_Wizard::mandatoryField()
     QCOMPARE(states, QStringList({"off", "off", "off", "off", "off", "off", "off", "on"}));
     QCOMPARE(wizard.field(QStringLiteral("addr")).toString(), QStringLiteral("10.0.0.1"));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QVERIFY(keyToFocus(Qt::Key_Backspace));
     QVERIFY(!next->isEnabled());
     QCOMPARE(wizard.field(QStringLiteral("addr")).toString(), QString());
     typeKeys(QStringLiteral("02"));

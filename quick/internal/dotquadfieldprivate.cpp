@@ -371,6 +371,9 @@ void DotquadFieldPrivate::pasteInto(int field)
         personPasting = false;
         return;
     }
+    // Longer than an octet and no address: the input's paste would keep its first characters.
+    if (paste.outcome == AddressModel::Paste::Ignored)
+        return;
     // The address is reported on the way, and a slot may delete the field.
     QPointer<QObject> guard(q);
     if (!model.paste(paste, AddressModel::Source::Person) || !guard)

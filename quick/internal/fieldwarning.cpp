@@ -44,17 +44,17 @@ bool DotquadFieldPrivate::refuseWholeMask()
     const AddressRules::MaskCheck check = model.checkMask();
     if (check.field < 0)
         return false;
+    const QStringList refused = model.fieldTexts();
     const QString message = model.refusalMessage(check.field, check.refusal);
     if (!model.reject(check.field, check.refusal.refused, message, AddressModel::Source::Person))
         return true;
-    const QStringList replacement = check.replacement;
     if (model.warningStyle() == AddressModel::DialogWarning) {
-        showDialog(message, [this, replacement] { model.replaceAll(replacement); });
+        showDialog(message, [this, refused] { model.replaceMask(refused); });
         return true;
     }
     // The replacement reports the address, and a slot may delete the field.
     QPointer<QObject> guard(q);
-    if (!model.replaceAll(replacement) || !guard)
+    if (!model.replaceMask(refused) || !guard)
         return true;
     if (model.warningStyle() == AddressModel::ToolTipWarning)
         showTip(check.field, message);
@@ -73,11 +73,10 @@ void DotquadFieldPrivate::refuse(int field, const QString &entry,
     // Read after the signal, whose slot may change it. A read-only field warns of nothing.
     const AddressModel::WarningStyle style =
             model.isReadOnly() ? AddressModel::NoWarning : model.warningStyle();
-    const QString replacement = refusal.replacement;
     if (style == AddressModel::DialogWarning) {
-        showDialog(message, [this, field, entry, replacement, moveOn] {
+        showDialog(message, [this, field, entry, moveOn] {
             QPointer<QObject> guard(q);
-            if (!model.replace(field, entry, replacement) || !guard)
+            if (!model.replace(field, entry) || !guard)
                 return;
             if (moveOn && field < 3 && !model.isReadOnly())
                 moveToNext(field);
@@ -85,7 +84,7 @@ void DotquadFieldPrivate::refuse(int field, const QString &entry,
         return;
     }
     QPointer<QObject> guard(q);
-    if (!model.replace(field, entry, replacement) || !guard)
+    if (!model.replace(field, entry) || !guard)
         return;
     if (inputs[field]->hasActiveFocus())
         selectAllOf(field);

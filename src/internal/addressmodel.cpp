@@ -254,15 +254,18 @@ bool AddressModel::reject(int field, const QString &entry, const QString &messag
     return guard;
 }
 
-bool AddressModel::replace(int field, const QString &entry, const QString &replacement)
+bool AddressModel::replace(int field, const QString &entry)
 {
     if (texts[field] != entry)
         return true; // the host set or cleared the address meanwhile: keep its text
+    const AddressRules::Refusal refusal = checkEntry(field, entry);
+    if (refusal.kind == AddressRules::Refusal::None)
+        return true;
     QPointer<QObject> guard(owner);
     {
         // Closed before the guard is read: its report may delete the model too.
         const Change change(this);
-        show(field, replacement);
+        show(field, refusal.replacement);
         if (!guard)
             return false;
         frontEnd->textShown(field);
@@ -309,12 +312,17 @@ AddressRules::MaskCheck AddressModel::checkMask() const
     return AddressRules::checkMask(fieldTexts(), constraints);
 }
 
-bool AddressModel::replaceAll(const QStringList &replacement)
+bool AddressModel::replaceMask(const QStringList &refused)
 {
+    if (fieldTexts() != refused)
+        return true;
+    const AddressRules::MaskCheck check = checkMask();
+    if (check.field < 0)
+        return true;
     QPointer<QObject> guard(owner);
     {
         const Change change(this);
-        if (!showAll(0, replacement))
+        if (!showAll(0, check.replacement))
             return false;
     }
     return guard;

@@ -142,16 +142,19 @@ public:
     QString refusalMessage(int field, const AddressRules::Refusal &refusal) const;
     // Reports a refusal of `entry` in field `field`. False when the report deleted the model.
     bool reject(int field, const QString &entry, const QString &message, Source source);
-    // Puts `replacement` in place of a refused `entry`, unless the field meanwhile holds
-    // something else. False when that deleted the model.
-    bool replace(int field, const QString &entry, const QString &replacement);
+    // Puts in place of a refused `entry` what the rules of this moment replace it with: the
+    // mode or a range may have changed since the refusal, while its warning was open. An entry
+    // those rules take stays, and so does a text the field meanwhile got instead. False when
+    // that deleted the model.
+    bool replace(int field, const QString &entry);
 
     // A pasted or dropped text in field `field`: a whole address (also "a.b.c.d/N", and a
     // netmask's "/N" or "N") fills all four fields, a run of octets this field and those after
-    // it; taken whole or not at all.
+    // it; taken whole or not at all. A longer text that holds no address changes nothing
+    // (Ignored); a shorter one is the field's own paste (NoAddress).
     struct Paste
     {
-        enum Outcome { NoAddress, Taken, Refused };
+        enum Outcome { NoAddress, Taken, Refused, Ignored };
         Outcome outcome = NoAddress;
         QStringList octets; // for fields first .. first + octets.size() - 1
         int first = 0;
@@ -169,8 +172,9 @@ public:
     // The check of a whole netmask, once the person is done with it: which field breaks the
     // ones-then-zeros order, with the refusal and the replacement; field -1 when none does.
     AddressRules::MaskCheck checkMask() const;
-    // Puts four replacement texts in the fields. False when that deleted the model.
-    bool replaceAll(const QStringList &replacement);
+    // Puts in place of four `refused` texts the mask that checkMask() now gives them, as
+    // replace() does for one field. False when that deleted the model.
+    bool replaceMask(const QStringList &refused);
 
 private:
     void show(int field, const QString &text);

@@ -487,8 +487,12 @@ PasteVerdict judgePaste(const QString &text, int field, const Constraints &const
         ++begin;
     while (end > begin && text.at(end - 1).isSpace())
         --end;
+    // What is not read as an address is the field's own to paste only if it could be typed.
+    PasteVerdict unread;
+    if (end - begin > longestOctet)
+        unread.outcome = PasteVerdict::Ignored;
     if (end - begin > longestPaste)
-        return {};
+        return unread;
     const QStringView trimmed = QStringView(text).mid(begin, end - begin);
 
     int slash = -1;
@@ -502,14 +506,14 @@ PasteVerdict judgePaste(const QString &text, int field, const Constraints &const
     if (slash == 0) {
         const QStringView digits = trimmed.mid(1);
         return netmask && isDigits(digits) ? judgeMaskPrefix(digits, field, constraints)
-                                           : PasteVerdict();
+                                           : unread;
     }
     if (slash > 0) {
         const QStringView address = trimmed.left(slash);
         const QList<QStringView> groups = digitGroups(address);
         const QStringView prefix = trimmed.mid(slash + 1);
         if (groups.size() != 4 || !isDigits(prefix))
-            return {};
+            return unread;
         return judgeOctets(groups, address, 0, prefix, field, constraints);
     }
     if (netmask && trimmed.size() <= 2 && isDigits(trimmed))
@@ -518,7 +522,7 @@ PasteVerdict judgePaste(const QString &text, int field, const Constraints &const
     if (groups.size() == 4)
         return judgeOctets(groups, trimmed, 0, {}, field, constraints);
     if (groups.isEmpty() || field < 0 || field + groups.size() > 4)
-        return {};
+        return unread;
     return judgeOctets(groups, trimmed, field, {}, field, constraints);
 }
 

@@ -150,7 +150,10 @@ MaskCheck checkMask(const QStringList &texts, const Constraints &constraints);
 // `refusedField` (the first offending octet's; the field pasted into for a prefix) with the
 // refusal that value would get typed, and `refusedText`, the part refused as written (the
 // octet, the prefix's digits, a netmask's address; a netmask's pasted prefix, whichever of its
-// mask's octets is refused); or NoAddress, for the field's own paste.
+// mask's octets is refused); or, for a text that holds no address, NoAddress when it is short
+// enough to be typed into one field (the field's own paste, through its validator), else
+// Ignored: nothing changes, as a paste that kept a field's first three characters would leave
+// an address nobody entered.
 //
 // A text holds an address, blanks around it allowed, when it is
 // - four groups of digits between separators (isSeparator(), mixed or not): all four fields;
@@ -163,11 +166,12 @@ MaskCheck checkMask(const QStringList &texts, const Constraints &constraints);
 // mask (NotContiguous), or the prefix is above 32 or has more than two digits (BadPrefix).
 // Anything else holds no address: a single group (an address editor's lone number, a
 // netmask's three digits), an empty group, a sign, a blank inside, letters, five groups, or
-// more characters than "255.255.255.255/32". Linear in the length of the text; a text longer
-// than that is let go after one pass over its blanks.
+// more characters than "255.255.255.255/32". Blanks around the text do not count towards its
+// length. Linear in the length of the text; a text longer than that is let go after one pass
+// over its blanks.
 struct PasteVerdict
 {
-    enum Outcome { NoAddress, Taken, Refused };
+    enum Outcome { NoAddress, Taken, Refused, Ignored };
     Outcome outcome = NoAddress;
     QStringList octets;
     int first = 0;

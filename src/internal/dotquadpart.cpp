@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
 
@@ -47,6 +49,31 @@ void DotquadPart::initDotquadPart()
     setAlignment(Qt::AlignCenter);
     setValidator(new OctetValidator(this));
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
+}
+
+int DotquadPart::octetWidth(const QFontMetrics &metrics, const QStyle *style)
+{
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    return 3 * digit + style->pixelMetric(QStyle::PM_TextCursorWidth)
+            + qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing()) + 2 * 2;
+}
+
+QSize DotquadPart::minimumSizeHint() const
+{
+    // As QLineEdit lays out its text: inside the text and contents margins, then the frame.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width = octetWidth(fontMetrics(), style()) + text.left() + text.right()
+            + contents.left() + contents.right();
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QSize framed =
+            style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, hint.height()), this);
+    hint.setWidth(qMax(hint.width(), framed.width()));
+    return hint;
 }
 
 void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
@@ -326,7 +353,7 @@ bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal 
         if (!alive)
             return false;
     }
-    if (!addressModel->replace(fieldIndex, entry, refusal.replacement) || !alive)
+    if (!addressModel->replace(fieldIndex, entry) || !alive)
         return false;
     if (style != AddressModel::DialogWarning)
         selectAll();
@@ -352,6 +379,7 @@ bool DotquadPart::refuseWholeMask()
     hideWarningTip();
     const AddressModel::Change change(addressModel);
     QPointer<DotquadPart> target(at);
+    const QStringList refused = addressModel->fieldTexts();
     const QString message = addressModel->refusalMessage(check.field, check.refusal);
     if (!addressModel->reject(check.field, check.refusal.refused, message,
                               AddressModel::Source::Person)
@@ -363,7 +391,7 @@ bool DotquadPart::refuseWholeMask()
         if (!target)
             return true;
     }
-    if (!target->addressModel->replaceAll(check.replacement) || !target)
+    if (!target->addressModel->replaceMask(refused) || !target)
         return true;
     if (style == AddressModel::ToolTipWarning)
         target->showWarningTip(message);

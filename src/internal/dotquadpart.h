@@ -43,6 +43,12 @@ public:
     int index() const { return fieldIndex; }
     void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
 
+    // Three digits whole: narrower, the line edit scrolls its text and shows "92" for 192.
+    QSize minimumSizeHint() const override;
+    // The width QLineEdit needs inside its margins to show three digits of `metrics` unscrolled:
+    // the digits, the cursor, the bearings it allows for and its two pixels a side.
+    static int octetWidth(const QFontMetrics &metrics, const QStyle *style);
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,7 +81,7 @@ private:
     void repairCursor();
 
     // The clipboard, the context menu and drops (fieldclipboard.cpp). Each is true when the
-    // text held an address, taken or refused.
+    // editor handled the text (an address taken or refused, or too long a text ignored).
     bool pasteOrCopyKey(QKeyEvent *event);
     bool pasteText(const QString &text);
     void takePaste(const AddressModel::Paste &paste);

@@ -123,14 +123,20 @@ void DotquadPart::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
-    event->acceptProposedAction();
     // Takes away the drop cursor that the drag drew.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
+    if (paste.outcome == AddressModel::Paste::Ignored) {
+        // Nothing is taken, so a move leaves the text where it came from.
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
     takePaste(paste);
 }
 
-// True when `text` held an address, which then was taken or refused whole.
+// True when `text` held an address, which then was taken or refused whole, or was too long for
+// the field's own paste and so changed nothing.
 bool DotquadPart::pasteText(const QString &text)
 {
     const AddressModel::Paste paste = addressModel->judgePaste(fieldIndex, text);
@@ -146,10 +152,10 @@ void DotquadPart::takePaste(const AddressModel::Paste &paste)
     QPointer<DotquadPart> alive(this);
     if (!addressModel->paste(paste, AddressModel::Source::Person) || !alive)
         return;
-    if (paste.outcome == AddressModel::Paste::Refused) {
+    if (paste.outcome == AddressModel::Paste::Refused)
         warn(paste.message);
+    if (paste.outcome != AddressModel::Paste::Taken)
         return;
-    }
     // Focus goes to the field after the pasted octets, or stays at the end of the last one.
     const int last = paste.first + paste.octets.size() - 1;
     DotquadPart *field = this;

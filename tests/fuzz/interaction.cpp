@@ -566,6 +566,7 @@ private:
         separatorFrom = -1;
         pasteInto = -1;
         pasteTarget = -1;
+        pasteIgnored = false;
         hostInWarning = false;
         expectedPrefix = -1;
         prefixChecked = false;
@@ -745,6 +746,7 @@ private:
             constraints.ranges[i] = {ranges[i].minimum, ranges[i].maximum};
         const AddressRules::PasteVerdict verdict =
                 AddressRules::judgePaste(text, index, constraints);
+        pasteIgnored = verdict.outcome == AddressRules::PasteVerdict::Ignored;
         if (verdict.outcome == AddressRules::PasteVerdict::Taken && taken) {
             pasteInto = verdict.first;
             pastedOctets = verdict.octets;
@@ -1338,6 +1340,7 @@ private:
         }
         // A paste or drop is taken whole or not at all: what it does not fill stays, but for
         // the check of a field that focus left and the host's calls while a warning was open.
+        // A text longer than an octet that holds no address leaves even its own field.
         if (prefixChecked && !hostInWarning) {
             for (int f = 0; f < 4; ++f) {
                 const bool filled = pasteInto >= 0 && f >= pasteInto
@@ -1345,7 +1348,8 @@ private:
                 bool left = false;
                 for (const Expected &e : wanted)
                     left = left || (e.onLeave && e.field == f);
-                if (f != pasteTarget && !filled && !left && texts.at(f) != textsBefore.at(f))
+                if ((f != pasteTarget || pasteIgnored) && !filled && !left
+                    && texts.at(f) != textsBefore.at(f))
                     return QStringLiteral("a paste into field %1 changed field %2 from %3 to %4")
                             .arg(pasteTarget)
                             .arg(f)
@@ -1514,6 +1518,7 @@ private:
     bool accessibleEvent = false;
     QStringList accessibleTexts; // what an accessible edit leaves in the fields
     int pasteTarget = -1;
+    bool pasteIgnored = false; // the paste held no address and was too long for the field's own
     bool hostInWarning = false; // the host set or cleared the fields while a warning was open
     QString notes; // what happened beside the event: deletions, arming
 };

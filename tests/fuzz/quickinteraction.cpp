@@ -590,7 +590,7 @@ private:
                 if (quick)
                     QTest::keyClick(&view, key, Qt::ControlModifier);
                 else
-                    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+                    keyToFocus(key, Qt::ControlModifier);
             });
             return QStringLiteral("End, then copy");
         }
@@ -628,7 +628,7 @@ private:
                 if (quick)
                     QTest::keyClick(&view, k.key, k.modifiers);
                 else
-                    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+                    keyToFocus(k.key, k.modifiers);
             });
             return QStringLiteral("key ") + QLatin1String(k.name);
         }
@@ -653,7 +653,7 @@ private:
             mirror.fields.at(from + 1)->setFocus(Qt::OtherFocusReason);
             mirror.fields.at(from + 1)->selectAll();
         } else {
-            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            keyToFocus(k.key, k.modifiers);
         }
         settle();
         return QStringLiteral("key ") + QLatin1String(k.name);
@@ -749,7 +749,7 @@ private:
                 if (quick)
                     field->copy();
                 else
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                    keyToFocus(Qt::Key_C, Qt::ControlModifier);
             });
             return QStringLiteral("host calls copy()");
         default:
@@ -1081,6 +1081,15 @@ private:
                         .arg(quickRejections.join(QLatin1String(" | ")))
                         .arg(verdict.refusedField)
                         .arg(quoted(verdict.refusedText));
+            return QString();
+        case AddressRules::PasteVerdict::Ignored:
+            if (texts != textsBefore)
+                return QStringLiteral("a paste of no address changed %1 into %2")
+                        .arg(quoted(AddressRules::dotted(textsBefore)),
+                             quoted(AddressRules::dotted(texts)));
+            if (!rejectedEntries.isEmpty())
+                return QStringLiteral("a paste of no address was refused: [%1]")
+                        .arg(quickRejections.join(QLatin1String(" | ")));
             return QString();
         case AddressRules::PasteVerdict::NoAddress:
             return QString();

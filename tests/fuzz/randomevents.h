@@ -175,6 +175,9 @@ public:
             text = randomAddressOrMask(netmask) + QLatin1Char('/') + QString::number(prefix);
             if (chance(100))
                 text = randomAddress() + QStringLiteral("/x");
+            else if (chance(100)) // no address: a blank or a sign before the prefix
+                text = randomAddress() + (chance(500) ? QStringLiteral("/ ") : QStringLiteral("/-"))
+                        + QString::number(pick(40));
         } else if (kind < 3) {
             text = (chance(500) ? QStringLiteral("/") : QString()) + QString::number(pick(40));
         } else if (kind < 6) {
