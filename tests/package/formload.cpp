@@ -21,8 +21,9 @@ int main(int argc, char *argv[])
     }
     QUiLoader loader;
     if (!loader.availableWidgets().contains(QStringLiteral("Dotquad"))) {
-        std::fprintf(stderr, "no Dotquad plugin in %s\n",
-                     qPrintable(loader.pluginPaths().join(QLatin1Char(' '))));
+        // QT_DEBUG_PLUGINS=1 makes Qt say why a plugin did not load.
+        std::fprintf(stderr, "no Dotquad plugin in the designer folder of %s\n",
+                     qPrintable(QCoreApplication::libraryPaths().join(QLatin1Char(' '))));
         return 1;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
