@@ -6,6 +6,7 @@
 # the qmake module.
 # Arguments (-D): BUILD_DIR WORK LIBDIR INCLUDEDIR PACKAGE PC_NAME LIBRARY_NAME VERSION CXX
 #                 DESIGNER_PLUGIN (path in the prefix, or empty) TRANSLATION (likewise)
+#                 FORM_LOADER (a QUiLoader program, with DESIGNER_PLUGIN) FORM
 #                 QMAKE QMAKE_MODULE_DIR (in the prefix) MAKE
 
 function(run)
@@ -44,6 +45,15 @@ foreach(path ${DESIGNER_PLUGIN} ${TRANSLATION})
 endforeach()
 
 set(host_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen)
+
+# Designer's way in: only the plugin path names the prefix, and the plugin finds the library.
+if(DESIGNER_PLUGIN)
+    get_filename_component(plugin_path ${prefix}/${DESIGNER_PLUGIN} DIRECTORY)
+    get_filename_component(plugin_path ${plugin_path} DIRECTORY)
+    run(${host_env} --unset=LD_LIBRARY_PATH QT_PLUGIN_PATH=${plugin_path} ${FORM_LOADER} ${FORM}
+        ${prefix})
+    message(STATUS "QUiLoader with QT_PLUGIN_PATH=${plugin_path}: ${out}")
+endif()
 set(here ${CMAKE_CURRENT_LIST_DIR})
 
 run(${CMAKE_COMMAND} -S ${here} -B ${WORK}/cmake-host -DCMAKE_PREFIX_PATH=${prefix}

@@ -41,7 +41,7 @@ execute_process(
     COMMAND ${CMAKE_COMMAND} -E env
             QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
             QML2_IMPORT_PATH=${PREFIX}/${QML_DIR} QML_IMPORT_PATH=${PREFIX}/${QML_DIR}
-            LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}
+            --unset=LD_LIBRARY_PATH
             ${APP} ${QML_FILE} ${PREFIX}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
