@@ -67,6 +67,8 @@ void DotquadFieldPrivate::createView()
         delete object;
         return;
     }
+    // The frame has the active focus while an octet has it, and shows the style's focus.
+    view->setFlag(QQuickItem::ItemIsFocusScope);
     view->setParent(q);
     view->setParentItem(q);
     // Octets, then dots, in the row; set up before the row first places them.
@@ -110,6 +112,7 @@ void DotquadFieldPrivate::createView()
                                        &members->selectedTextColorChanged})
         QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
+    view->setFocus(true);
     inputs[0]->setFocus(true);
     followImplicitSize();
     QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this,

@@ -61,12 +61,13 @@ TextField {
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
-        OctetInput { objectName: "octet0" }
+        // The style's caret, where it has one of its own (Material's, in its accent colour).
+        OctetInput { objectName: "octet0"; cursorDelegate: view.cursorDelegate }
         Text { text: "." }
-        OctetInput { objectName: "octet1" }
+        OctetInput { objectName: "octet1"; cursorDelegate: view.cursorDelegate }
         Text { text: "." }
-        OctetInput { objectName: "octet2" }
+        OctetInput { objectName: "octet2"; cursorDelegate: view.cursorDelegate }
         Text { text: "." }
-        OctetInput { objectName: "octet3" }
+        OctetInput { objectName: "octet3"; cursorDelegate: view.cursorDelegate }
     }
 }
