@@ -192,4 +192,49 @@ FieldTestCase {
             return false
         }, 3000, "a caret of the colour " + caret)
     }
+
+    Component {
+        id: narrowComponent
+        Rectangle {
+            property alias field: field
+            width: 300
+            height: field.height
+            color: "#123456"
+            DotquadField { id: field; width: 60; address: "192.168.100.200" }
+        }
+    }
+
+    function test_narrowFrameClipsItsOctets() {
+        var stand = createTemporaryObject(narrowComponent, stage)
+        var field = stand.field
+        tryVerify(function() { return octet(field, 0) !== null })
+        var frame = frameOf(field)
+        verify(field.implicitWidth > field.width)
+        // Each octet shows only inside the frame's text area: an item between it and the field
+        // clips it there.
+        for (var i = 0; i < 4; ++i) {
+            var clipper = octet(field, i).parent
+            while (clipper !== frame && !clipper.clip)
+                clipper = clipper.parent
+            verify(clipper.clip, "octet " + i + " unclipped")
+            var area = clipper.mapToItem(frame, 0, 0, clipper.width, clipper.height)
+            verify(area.x >= frame.leftPadding, "octet " + i)
+            verify(area.x + area.width <= frame.width - frame.rightPadding, "octet " + i)
+        }
+        // Nothing drawn beside the field.
+        var image = grabbed(stand)
+        if (!image)
+            return
+        var beside = []
+        for (var x = Math.ceil(field.width); x < stand.width; ++x) {
+            for (var y = 0; y < image.height; ++y) {
+                if (!sameColour(image.pixel(x, y), stand.color, 0.02))
+                    beside.push(x + "," + y)
+            }
+        }
+        compare(beside, [])
+        // Widened again, it shows the whole address, unclipped.
+        field.width = field.implicitWidth
+        verify(!findChild(field, "octetRow").clip)
+    }
 }
