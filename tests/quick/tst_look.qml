@@ -237,4 +237,29 @@ FieldTestCase {
         field.width = field.implicitWidth
         verify(!findChild(field, "octetRow").clip)
     }
+
+    function test_dialogWrapsItsTextInTheWindow() {
+        var field = createField({ mode: DotquadField.NetmaskMode,
+                                  warningStyle: DotquadField.DialogWarning })
+        focusOctet(field, 0)
+        type("100")
+        tryVerify(function() { return findChild(field, "warningDialog") !== null })
+        var dialog = findChild(field, "warningDialog")
+        tryCompare(dialog, "opened", true)
+        var label = findChild(field, "warningMessage")
+        compare(label.text, "100 is not a valid netmask octet. Please specify 0, 128, 192, 224, "
+                + "240, 248, 252, 254 or 255.")
+        var window = dialog.parent
+        // On one line the text is wider than the test's window.
+        verify(label.implicitWidth > window.width)
+        verify(dialog.x >= 0 && dialog.x + dialog.width <= window.width)
+        verify(dialog.y >= 0 && dialog.y + dialog.height <= window.height)
+        var shown = label.mapToItem(window, 0, 0, label.width, label.height)
+        verify(shown.x >= 0 && shown.x + shown.width <= window.width)
+        verify(label.lineCount > 1)
+        verify(label.contentWidth <= label.width)
+        verify(label.contentHeight <= label.height)
+        mouseClick(dialog.standardButton(Dialog.Ok))
+        tryVerify(function() { return findChild(field, "warningDialog") === null })
+    }
 }
