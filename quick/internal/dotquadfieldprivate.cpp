@@ -108,6 +108,12 @@ void DotquadFieldPrivate::createView()
     QMetaObject::connect(view, members->fontChanged.methodIndex(), this, followFontSlot);
     component->completeCreate();
     followColors();
+    // The style's own caret, where it has one (Material's, in its accent colour).
+    const QVariant caret = members->cursorDelegate.read(view);
+    if (caret.value<QObject *>()) {
+        for (QQuickItem *input : inputs)
+            members->cursorDelegate.write(input, caret);
+    }
     for (const QMetaMethod *changed : {&members->colorChanged, &members->selectionColorChanged,
                                        &members->selectedTextColorChanged})
         QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
@@ -119,6 +125,7 @@ void DotquadFieldPrivate::createView()
                          implicitSizeSlot);
     QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
                          implicitSizeSlot);
+    connect(view, &QQuickItem::widthChanged, this, &DotquadFieldPrivate::clipToFrame);
     // Anchored once the field has the view's implicit size: anchored as it completes, the frame
     // would shrink to the empty field, then grow again, laying out its text each time.
     QObject *anchors = members->anchors.read(view).value<QObject *>();
@@ -130,6 +137,20 @@ void DotquadFieldPrivate::createView()
 void DotquadFieldPrivate::followImplicitSize()
 {
     q->setImplicitSize(view->implicitWidth(), view->implicitHeight());
+    clipToFrame();
+}
+
+void DotquadFieldPrivate::clipToFrame()
+{
+    QQuickItem *row = inputs[0]->parentItem();
+    const qreal room = view->width() - members->leftPadding.read(view).toReal()
+            - members->rightPadding.read(view).toReal();
+    const bool narrow = room < row->implicitWidth();
+    if (narrow)
+        row->setWidth(qMax<qreal>(0, room));
+    else if (row->clip())
+        row->resetWidth();
+    row->setClip(narrow);
 }
 
 void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)

@@ -60,17 +60,13 @@ TextField {
         objectName: "octetRow"
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
-        // A frame narrower than the octets shows what fits in it, as a text field its text.
-        width: Math.max(0, Math.min(implicitWidth, view.width - view.leftPadding - view.rightPadding))
-        clip: width < implicitWidth
 
-        // The style's caret, where it has one of its own (Material's, in its accent colour).
-        OctetInput { objectName: "octet0"; cursorDelegate: view.cursorDelegate }
+        OctetInput { objectName: "octet0" }
         Text { text: "." }
-        OctetInput { objectName: "octet1"; cursorDelegate: view.cursorDelegate }
+        OctetInput { objectName: "octet1" }
         Text { text: "." }
-        OctetInput { objectName: "octet2"; cursorDelegate: view.cursorDelegate }
+        OctetInput { objectName: "octet2" }
         Text { text: "." }
-        OctetInput { objectName: "octet3"; cursorDelegate: view.cursorDelegate }
+        OctetInput { objectName: "octet3" }
     }
 }
