@@ -145,7 +145,8 @@ void DotquadFieldPrivate::clipToFrame()
     QQuickItem *row = inputs[0]->parentItem();
     const qreal room = view->width() - members->leftPadding.read(view).toReal()
             - members->rightPadding.read(view).toReal();
-    const bool narrow = room < row->implicitWidth();
+    // Rounding in the paddings' sums clips nothing.
+    const bool narrow = row->implicitWidth() - room > 0.5;
     if (narrow)
         row->setWidth(qMax<qreal>(0, room));
     else if (row->clip())
