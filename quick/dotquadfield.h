@@ -24,7 +24,7 @@ class DotquadFieldPrivate;
  *
  * DotquadField {
  *     address: "192.168.1.20"
- *     onAddressChanged: console.log(address)
+ *     onAddressChanged: function(address) { console.log(address) }
  * }
  * @endcode
  *

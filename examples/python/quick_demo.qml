@@ -26,7 +26,7 @@ ApplicationWindow {
             objectName: "address"
             focus: true
             Accessible.name: addressLabel.text
-            onPrefixPasted: netmask.prefixLength = prefixLength
+            onPrefixPasted: function(prefixLength) { netmask.prefixLength = prefixLength }
         }
         Label { id: netmaskLabel; text: "Netmask:" }
         DotquadField {

@@ -4,7 +4,8 @@
 """An IPv4 address editor for PyQt applications.
 
 dotquad.qt5 is the editor for PyQt5, dotquad.qt6 the one for PyQt6; either or both may be
-installed. Dotquad and DotquadDelegate here are those of the PyQt whose Qt the program has
+installed. Dotquad, DotquadDelegate and DotquadField (the Qt Quick field's type, for its
+enumerations) here are those of the PyQt whose Qt the program has
 loaded when it first asks for them, else of the PyQt it has imported, else PyQt5's, as in 1.1;
 where that leaves two, PyQt5's first, of the flavours installed.
 """
@@ -13,7 +14,7 @@ import importlib
 import importlib.util
 import sys
 
-__all__ = ["Dotquad", "DotquadDelegate"]
+__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
 
 _PYQTS = {"qt5": "PyQt5", "qt6": "PyQt6"}
 
@@ -59,5 +60,6 @@ def __getattr__(name):
     if name not in __all__:
         raise AttributeError("module {!r} has no attribute {!r}".format(__name__, name))
     flavour = importlib.import_module(__name__ + "." + _flavour())
-    globals().update({key: getattr(flavour, key) for key in __all__})
+    # One name at a time: DotquadField loads PyQt's QtQuick, which the widgets do not need.
+    globals()[name] = getattr(flavour, name)
     return globals()[name]

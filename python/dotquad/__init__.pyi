@@ -4,5 +4,6 @@
 # Type checkers see the default flavour, PyQt5's; a PyQt6 program that wants its own types
 # imports dotquad.qt6.
 from .qt5 import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+from .qt5 import DotquadField as DotquadField
 
-__all__ = ["Dotquad", "DotquadDelegate"]
+__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]

@@ -5,7 +5,7 @@
 # must come from that prefix too, through the module's run path where it has one. The Qt 5 and
 # the Qt 6 build may share a prefix: the build's files of the package are the flavour-neutral
 # ones, the same in both builds, and those of its flavour's folder.
-# Arguments (-D): BUILD_DIR WORK SITE_DIR FLAVOUR LIBDIR RUNPATH PYTHON LIBRARY_NAME
+# Arguments (-D): BUILD_DIR WORK SITE_DIR FLAVOUR LIBDIR RUNPATH PYTHON LIBRARY_NAME QUICK
 
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
@@ -19,6 +19,9 @@ set(package ${prefix}/${SITE_DIR}/dotquad)
 set(common __init__.py __init__.pyi py.typed)
 set(flavoured ${FLAVOUR}/__init__.py ${FLAVOUR}/__init__.pyi ${FLAVOUR}/_dotquad.pyi
               ${FLAVOUR}/_dotquad.abi3.so)
+if(QUICK)
+    list(APPEND flavoured ${FLAVOUR}/_dotquadquick.pyi ${FLAVOUR}/_dotquadquick.abi3.so)
+endif()
 foreach(file IN LISTS common flavoured)
     if(NOT EXISTS ${package}/${file})
         message(FATAL_ERROR "not installed: ${SITE_DIR}/dotquad/${file}")
@@ -48,6 +51,13 @@ loaded = {line.split()[-1] for line in open("/proc/self/maps") if sys.argv[2] in
 print(dotquad.__file__, *loaded)
 assert dotquad.__file__.startswith(sys.argv[1]), dotquad.__file__
 assert loaded and all(path.startswith(sys.argv[1]) for path in loaded), loaded
+if sys.argv[4] == "ON":
+    # The Qt Quick field's module, with the library of the field from the prefix too.
+    from dotquad import DotquadField
+    assert DotquadField is flavour.DotquadField, DotquadField
+    assert DotquadField().mode() == DotquadField.Mode.AddressMode
+    assert any("dotquadquick" in line and line.split()[-1].startswith(sys.argv[1])
+               for line in open("/proc/self/maps")), "the field's library is not the prefix's"
 for stub in glob.glob(os.path.join(os.path.dirname(dotquad.__file__), "**", "*.pyi"),
                       recursive=True):
     ast.parse(open(stub).read(), stub)
@@ -59,7 +69,7 @@ endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${library_path} PYTHONPATH=${prefix}/${SITE_DIR}
             PYTHONDONTWRITEBYTECODE=1 QT_QPA_PLATFORM=offscreen
-            ${PYTHON} -c "${script}" ${prefix} ${LIBRARY_NAME} ${FLAVOUR}
+            ${PYTHON} -c "${script}" ${prefix} ${LIBRARY_NAME} ${FLAVOUR} ${QUICK}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(failed)

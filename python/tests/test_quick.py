@@ -7,15 +7,18 @@ Python."""
 
 import importlib
 import os
+import re
 from types import SimpleNamespace
 
 import pytest
 
 from conftest import PYQT, QTest, qt
+from dotquad import DotquadField
 
 QtQml, QtQuick = (importlib.import_module(PYQT + "." + name) for name in ("QtQml", "QtQuick"))
 Key = qt.QtCore.Qt.Key
 QML_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fieldwindow.qml")
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 # The build's QML module, as ctest names it; without it, the module where Qt looks itself.
 IMPORT_PATH = os.environ.get("DOTQUAD_QML_IMPORT_PATH")
 
@@ -91,7 +94,7 @@ def test_typed_address_read_from_python(quick, keys, text, emitted):
     assert focused_octet(quick.window) == 3
 
 
-NO_WARNING = 2  # DotquadField.NoWarning: PyQt writes the field's enums as numbers
+NO_WARNING = DotquadField.WarningStyle.NoWarning
 
 
 @pytest.mark.parametrize("setup, keys, octet, entry, message, replacement, retyped, tipped", [
@@ -136,3 +139,71 @@ def test_refusal_told_to_python_and_in_the_style(qtbot, quick, setup, keys, octe
     if tip is not None:
         qtbot.waitUntil(lambda: not tip.property("visible"))
     assert len(rejected) == 1
+
+
+@pytest.mark.parametrize("name, value, default", [
+    pytest.param("mode", DotquadField.Mode.NetmaskMode, DotquadField.Mode.AddressMode,
+                 id="mode"),
+    pytest.param("warningStyle", DotquadField.WarningStyle.DialogWarning,
+                 DotquadField.WarningStyle.ToolTipWarning, id="warningStyle"),
+])
+def test_enumerations_read_written_and_signalled_in_python(quick, name, value, default):
+    field = quick.field
+    # The field that QML made comes to Python as what it is.
+    assert isinstance(field, DotquadField)
+    assert field.property(name) == default
+    heard = []
+    getattr(field, name + "Changed").connect(heard.append)
+
+    assert field.setProperty(name, value)
+
+    assert field.property(name) == value
+    assert getattr(field, name)() == value
+    assert heard == [value]
+    # The setter, the value that QML reads, and the signal's argument of the enum's own type.
+    getattr(field, "set" + name[0].upper() + name[1:])(default)
+    assert field.property(name) == default
+    assert heard == [value, default]
+    assert all(isinstance(argument, type(value)) for argument in heard)
+
+
+def readme_qml():
+    """The QML snippets of the README."""
+    with open(os.path.join(SOURCE_DIR, "README.md"), encoding="utf-8") as readme:
+        return re.findall(r"^```qml\n(.*?)^```", readme.read(), re.S | re.M)
+
+
+@pytest.mark.parametrize("source", [
+    pytest.param(("README.md", index), id="README.md qml {}".format(index))
+    for index in range(len(readme_qml()))
+] + [pytest.param(("examples/python/quick_demo.qml", None), id="quick_demo.qml")])
+def test_shown_qml_handles_the_fields_signals_quietly(qtbot, qtlog, source):
+    """The QML that the project shows people runs its handlers without a warning: on Qt 6 a
+    handler that reads a signal's parameter without declaring it is one."""
+    path, index = source
+    engine = QtQml.QQmlEngine()
+    if IMPORT_PATH:
+        engine.addImportPath(IMPORT_PATH)
+    component = QtQml.QQmlComponent(engine)
+    url = qt.QtCore.QUrl.fromLocalFile(os.path.join(SOURCE_DIR, path))
+    if index is None:
+        component.loadUrl(url)
+    else:
+        component.setData(readme_qml()[index].encode(), url)
+    root = component.create()
+    assert root is not None, [error.toString() for error in component.errors()]
+    fields = root.findChildren(DotquadField)
+    assert fields
+    # Each field's address changes, and a pasted address with a prefix fills it.
+    qt.QtGui.QGuiApplication.clipboard().setText("10.0.0.1/24")
+    pasted = []
+    for field in fields:
+        field.prefixPasted.connect(pasted.append)
+        field.setAddress("10.0.0.2")
+        field.paste()
+    assert 24 in pasted
+    noisy = [record.message for record in qtlog.records
+             if record.type != qt.QtCore.QtMsgType.QtDebugMsg
+             and "XDG_RUNTIME_DIR" not in record.message]
+    assert noisy == []
+    root.deleteLater()

@@ -69,6 +69,8 @@ void DotquadFieldPrivate::createView()
         delete object;
         return;
     }
+    // The frame has the active focus while an octet has it, and shows the style's focus.
+    view->setFlag(QQuickItem::ItemIsFocusScope);
     view->setParent(q);
     view->setParentItem(q);
     // Octets, then dots, in the row; set up before the row first places them.
@@ -109,10 +111,17 @@ void DotquadFieldPrivate::createView()
     QMetaObject::connect(view, members->fontChanged.methodIndex(), this, followFontSlot);
     component->completeCreate();
     followColors();
+    // The style's own caret, where it has one (Material's, in its accent colour).
+    const QVariant caret = members->cursorDelegate.read(view);
+    if (caret.value<QObject *>()) {
+        for (QQuickItem *input : inputs)
+            members->cursorDelegate.write(input, caret);
+    }
     for (const QMetaMethod *changed : {&members->colorChanged, &members->selectionColorChanged,
                                        &members->selectedTextColorChanged})
         QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
     // Within the view's focus scope, which the field's focus reaches first.
+    view->setFocus(true);
     inputs[0]->setFocus(true);
     if (!q->activeFocusOnTab())
         followTabChain();
@@ -121,6 +130,7 @@ void DotquadFieldPrivate::createView()
                          implicitSizeSlot);
     QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
                          implicitSizeSlot);
+    connect(view, &QQuickItem::widthChanged, this, &DotquadFieldPrivate::clipToFrame);
     // Anchored once the field has the view's implicit size: anchored as it completes, the frame
     // would shrink to the empty field, then grow again, laying out its text each time.
     QObject *anchors = members->anchors.read(view).value<QObject *>();
@@ -132,6 +142,21 @@ void DotquadFieldPrivate::createView()
 void DotquadFieldPrivate::followImplicitSize()
 {
     q->setImplicitSize(view->implicitWidth(), view->implicitHeight());
+    clipToFrame();
+}
+
+void DotquadFieldPrivate::clipToFrame()
+{
+    QQuickItem *row = inputs[0]->parentItem();
+    const qreal room = view->width() - members->leftPadding.read(view).toReal()
+            - members->rightPadding.read(view).toReal();
+    // Rounding in the paddings' sums clips nothing.
+    const bool narrow = row->implicitWidth() - room > 0.5;
+    if (narrow)
+        row->setWidth(qMax<qreal>(0, room));
+    else if (row->clip())
+        row->resetWidth();
+    row->setClip(narrow);
 }
 
 void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)

@@ -71,6 +71,9 @@ private Q_SLOTS:
     void followFont();
     void followColors();
     void followImplicitSize();
+    // A frame narrower than the octets shows what fits in its text area, as a text field its
+    // text; clipped only then, since a clip costs each field's frame.
+    void clipToFrame();
 
 private:
     static int slot(const char *signature);

@@ -55,6 +55,9 @@ const TextMembers &TextMembers::of(const QObject *input, const QObject *dot)
         m.dotFont = propertyOf(text, "font");
         m.dotColor = propertyOf(text, "color");
         m.anchors = propertyOf(textInput, "anchors");
+        m.cursorDelegate = propertyOf(textInput, "cursorDelegate");
+        m.leftPadding = propertyOf(textInput, "leftPadding");
+        m.rightPadding = propertyOf(textInput, "rightPadding");
         return m;
     }();
     return members;

@@ -39,6 +39,9 @@ struct TextMembers
     QMetaProperty dotFont;
     QMetaProperty dotColor;
     QMetaProperty anchors;
+    QMetaProperty cursorDelegate;
+    QMetaProperty leftPadding;
+    QMetaProperty rightPadding;
 };
 
 #endif // TEXTMEMBERS_H

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 
 // The warning of a refusal in the dialog style, made for each warning by its field's view.
 Dialog {
+    id: dialog
     property alias message: messageLabel.text
     property FieldView owner: null
     // Where the focus went when the field was left, for a dialog of that leaving: the octets
@@ -16,6 +17,10 @@ Dialog {
     objectName: "warningDialog"
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // As wide as its text on one line, at most the window's width, where the text wraps.
+    margins: 12
+    readonly property real widest: parent ? parent.width - leftMargin - rightMargin : implicitWidth
+    width: Math.min(implicitWidth, widest)
     modal: true
     // Otherwise the focus stays in the octet, which passes the dialog the keys that close it:
     // no focus to hand back, and no leaving of the field.
@@ -34,6 +39,9 @@ Dialog {
     Label {
         id: messageLabel
         objectName: "warningMessage"
+        // From the window's width, not the dialog's: the dialog's size follows its content's.
+        width: Math.min(implicitWidth, dialog.widest - dialog.leftPadding - dialog.rightPadding)
+        wrapMode: Text.Wrap
         focus: true
         // The keys an octet passes on, when the dialog has them itself; Escape is the close
         // policy's.

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 
-"""The IPv4 address editor for PyQt5, on the library's Qt 5 build."""
+"""The IPv4 address editor for PyQt5, on the library's Qt 5 build, and its
+Qt Quick field."""
 
 from .. import _refuse_second_qt
 
@@ -10,4 +11,13 @@ _refuse_second_qt("qt5")
 
 from ._dotquad import Dotquad, DotquadDelegate
 
-__all__ = ["Dotquad", "DotquadDelegate"]
+__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
+
+
+# The Qt Quick field's module loads PyQt's QtQuick, which a widget program need not have.
+def __getattr__(name):
+    if name != "DotquadField":
+        raise AttributeError("module {!r} has no attribute {!r}".format(__name__, name))
+    from ._dotquadquick import DotquadField
+    globals()[name] = DotquadField
+    return DotquadField

@@ -3,5 +3,6 @@
 
 # The classes' stubs are sip's, in _dotquad.pyi, written for PyQt5.
 from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+from ._dotquadquick import DotquadField as DotquadField
 
-__all__ = ["Dotquad", "DotquadDelegate"]
+__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 
-# The classes' stubs are sip's, in _dotquad.pyi, written for PyQt6.
+# The classes' stubs are sip's, in _dotquad.pyi and _dotquadquick.pyi, written for PyQt6.
 from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+from ._dotquadquick import DotquadField as DotquadField
 
-__all__ = ["Dotquad", "DotquadDelegate"]
+__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
