@@ -68,8 +68,13 @@ class Step:
         return failures
 
 
+# Entering the editor is entering its first octet: the whole is no read-only text, and an empty
+# address has no text of its own to read.
+NOT_READ_ONLY = [r"read only", r"^\.\.\.?$"]
+
 WIDGET = [
-    Step("entering the address", [], "octet 1 of 4", ["Address, octet 1 of 4 text."]),
+    Step("entering the address", [], "octet 1 of 4",
+         ["Address, octet 1 of 4 text."], NOT_READ_ONLY),
     Step("typing 192", typed("192"), "octet 2 of 4",
          ["1", "9", "2", "Address, octet 2 of 4 text."], braille=r"Address, octet 1 of 4 192 \$l"),
     Step("typing on", typed("168.1.20"), "octet 4 of 4",
@@ -85,10 +90,11 @@ WIDGET = [
           "300 is not valid. Please specify a value between 0 and 255.", "OK push button."]),
     # Return closes the box; the refused octet holds 255 then.
     Step("the dialog closed", focus("Error") + keys("Return") + focus("Dotquad demo"),
-         "octet 4 of 4", ["255", "Address, octet 4 of 4 text."]),
+         "octet 4 of 4", ["255", "192.168.1.255", "Address, octet 4 of 4 text.", "255 selected."]),
     # Backwards through the network page's fields to the warning styles.
-    Step("back to the first octet", keys("shift+Tab", "shift+Tab", "shift+Tab"), "octet 1 of 4",
-         ["Address, octet 1 of 4 text."]),
+    # Values are read whole, not cut at a text attribute run.
+    Step("back to the first octet", keys("shift+Tab", "shift+Tab", "shift+Tab"),
+         "^192 selected", ["Address, octet 1 of 4 text.", "192 selected."]),
     Step("the gateway", keys("shift+Tab"), "^Gateway, octet", []),
     Step("the netmask", keys(*["shift+Tab"] * 4), "^Netmask, octet", []),
     Step("the IPv4 address", keys(*["shift+Tab"] * 4), "^IPv4 address, octet", []),
@@ -102,7 +108,10 @@ WIDGET = [
          ["Gateway, octet 1 of 4 text."]),
     Step("back to the address", keys(*["Tab"] * 4), "^Address, octet 1 of 4",
          ["Address, octet 1 of 4 text."]),
-    Step("a refusal in a tool tip", typed("300"), "^255$", ["3", "0", "0", "255"]),
+    # Whether Orca says the 255 that replaces the 300 depends on how soon after the key it
+    # comes; the braille line shows it.
+    Step("a refusal in a tool tip", typed("300"), "^0$", ["3", "0", "0"],
+         braille=r"Address, octet 1 of 4 255 \$l"),
     Step("read-only", keys(*["shift+Tab"] * 14), "check box", []),
     Step("read-only checked", keys("space"), "checked", ["checked"]),
     Step("a read-only field", keys("Tab", "Tab"), "^IPv4 address, octet 1 of 4", []),
@@ -119,7 +128,8 @@ QUICK = [
     Step("Shift+Tab", keys("shift+Tab"), "(?i)octet 3 of 4", []),
     Step("where am I", keys("KP_Enter"), "(?i)octet 3 of 4", []),
     Step("Tab", keys("Tab"), "(?i)octet 4 of 4", []),
-    Step("a refusal in a tool tip", typed("300"), "^255$", ["3", "0", "0", "255"]),
+    Step("a refusal in a tool tip", typed("300"), "^0$", ["3", "0", "0"],
+         braille=r"(?i)octet 4 of 4 255 \$l"),
     Step("the warning styles", keys(*["Tab"] * 9), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
 ] + [step for way, closing in [("Return", keys("Return")), ("Escape", keys("Escape")),

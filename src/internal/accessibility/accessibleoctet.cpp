@@ -194,9 +194,12 @@ void AccessibleOctet::scrollToSubstring(int startIndex, int endIndex)
     field()->setCursorPosition(startIndex);
 }
 
+// One run without attributes over the whole text: a reader reads a line up to the run's end.
 QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    Q_UNUSED(offset)
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 
