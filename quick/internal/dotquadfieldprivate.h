@@ -69,6 +69,7 @@ private Q_SLOTS:
     void followFont();
     void followColors();
     void followImplicitSize();
+    void followName();
 
 private:
     static int slot(const char *signature);

@@ -119,18 +119,23 @@ WIDGET = [
 
 
 QUICK = [
-    Step("entering the address", keys("Tab"), "(?i)octet 1 of 4", []),
-    Step("typing 192", typed("192"), "(?i)octet 2 of 4", ["1", "9", "2"]),
-    Step("typing on", typed("168.1.20"), "(?i)octet 4 of 4",
-         ["1", "6", "8", "dot", "1", "dot", "2", "0"]),
+    # The octets say their field's name, as the widget's do.
+    Step("entering the address", keys("Tab"), "octet 1 of 4", ["IPv4 address, octet 1 of 4 text."]),
+    Step("typing 192", typed("192"), "octet 2 of 4",
+         ["1", "9", "2", "IPv4 address, octet 2 of 4 text."]),
+    Step("typing on", typed("168.1.20"), "octet 4 of 4",
+         ["1", "6", "8", "IPv4 address, octet 4 of 4 text."]),
     Step("Backspace", keys("BackSpace"), "^backspace$", ["backspace"]),
     Step("Backspace again", keys("BackSpace"), "^backspace$", ["backspace"]),
-    Step("Shift+Tab", keys("shift+Tab"), "(?i)octet 3 of 4", []),
-    Step("where am I", keys("KP_Enter"), "(?i)octet 3 of 4", []),
-    Step("Tab", keys("Tab"), "(?i)octet 4 of 4", []),
+    Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
+    Step("where am I", keys("KP_Enter"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
+    Step("Tab", keys("Tab"), "octet 4 of 4", ["IPv4 address, octet 4 of 4 text."]),
     Step("a refusal in a tool tip", typed("300"), "^0$", ["3", "0", "0"],
-         braille=r"(?i)octet 4 of 4 255 \$l"),
-    Step("the warning styles", keys(*["Tab"] * 9), "combo box", ["Warnings editable combo box."]),
+         braille=r"IPv4 address, octet 4 of 4 255 \$l"),
+    Step("the netmask", keys("Tab"), "^Netmask, octet 1 of 4", ["Netmask, octet 1 of 4 text."]),
+    Step("the gateway", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",
+         ["Gateway, octet 1 of 4 text."]),
+    Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
 ] + [step for way, closing in [("Return", keys("Return")), ("Escape", keys("Escape")),
                                ("Space", keys("space")), ("OK", click("push button", "OK"))]
