@@ -436,6 +436,14 @@ void tst_Accessibility::fieldAsLineEdit()
     }
     QVERIFY(text->characterRect(3).isNull());
     QCOMPARE(text->offsetAtPoint(fieldRect.topLeft() - QPoint(1, 1)), -1);
+
+    // Described by the whole address, which a reader's "where am I" says; unless the host
+    // describes the field itself.
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("192.168.1.20"));
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.21"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("192.168.1.21"));
+    field->setAccessibleDescription(QStringLiteral("The second octet"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("The second octet"));
 }
 
 void tst_Accessibility::fieldEditedByAssistiveTechnology_data()

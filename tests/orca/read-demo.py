@@ -83,7 +83,9 @@ WIDGET = [
          braille=r"Address, octet 4 of 4 2 \$l"),
     Step("Backspace again", keys("BackSpace"), "^2$", ["backspace", "2"]),
     Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["Address, octet 3 of 4 text."]),
-    Step("where am I", keys("KP_Enter"), "octet 3 of 4", ["Address, octet 3 of 4 text."]),
+    # The octet's description is the whole address: where the person is.
+    Step("where am I", keys("KP_Enter"), r"^192\.168\.1\.$",
+         ["Address, octet 3 of 4 text.", "1 selected.", "192.168.1."]),
     Step("Tab", keys("Tab"), "octet 4 of 4", ["Address, octet 4 of 4 text."]),
     Step("a refusal in a dialog", typed("300"), "OK push button",
          ["3", "0", "0", "alert Error.",
