@@ -139,6 +139,7 @@ QUICK = [
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
+    # Every way but Enter, the keypad's, which Orca takes for its "where am I".
 ] + [step for way, closing in [("Return", keys("Return")), ("Escape", keys("Escape")),
                                ("Space", keys("space")), ("OK", click("push button", "OK"))]
      for step in [
