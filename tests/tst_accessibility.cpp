@@ -296,7 +296,10 @@ void tst_Accessibility::focusBelongsToTheField()
     QCOMPARE(editor->focusChild()->object(), w.fields.at(1));
     QCOMPARE(accessibleOf(&w)->focusChild()->object(), w.fields.at(1));
     QVERIFY(!editor->state().focused);
-    QVERIFY(editor->state().readOnly);
+    // Edited through its fields, the editor is as editable as they are: its frame's read-only
+    // line edit is not what a reader announces.
+    QVERIFY(editor->state().editable);
+    QVERIFY(!editor->state().readOnly);
     QVERIFY(accessibleOf(w.fields.at(1))->state().focused);
     QVERIFY(!accessibleOf(w.fields.at(0))->state().focused);
 
@@ -313,12 +316,21 @@ void tst_Accessibility::editorValue()
     QAccessibleTextInterface *text = editor->textInterface();
     QVERIFY(text);
     QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("..."));
+    // An empty address has no text to read out: its dots are the frame's.
+    QCOMPARE(text->characterCount(), 0);
+    QCOMPARE(text->cursorPosition(), 0);
 
     QVERIFY(w.showAndFocus(0));
     typeKeys(QStringLiteral("192.16"));
     QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("192.16.."));
     QCOMPARE(wholeText(text), QStringLiteral("192.16.."));
     QCOMPARE(text->text(4, 6), QStringLiteral("16"));
+    // One run of attributes over the whole text: a reader reads a line to the run's end.
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->attributes(5, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 8);
     // The cursor is the focused field's: after "16" in field 1.
     QCOMPARE(text->cursorPosition(), 6);
 
@@ -332,6 +344,7 @@ void tst_Accessibility::editorValue()
     QCOMPARE(text->characterCount(), 9);
     w.editor->clearTextInLineEdit();
     QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("..."));
+    QCOMPARE(text->characterCount(), 0);
 
     // Moving the editor's cursor moves into the field that holds that place.
     w.editor->setTextToLineEdit(QStringLiteral("192.168.1.20"));
@@ -391,6 +404,10 @@ void tst_Accessibility::fieldAsLineEdit()
     text->selection(0, &start, &end);
     QCOMPARE(start, 0);
     QCOMPARE(end, 3);
+    // One run of attributes over the whole text, as the editor's.
+    QCOMPARE(text->attributes(1, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
 
     text->setCursorPosition(1);
     QCOMPARE(field->cursorPosition(), 1);
@@ -419,6 +436,14 @@ void tst_Accessibility::fieldAsLineEdit()
     }
     QVERIFY(text->characterRect(3).isNull());
     QCOMPARE(text->offsetAtPoint(fieldRect.topLeft() - QPoint(1, 1)), -1);
+
+    // Described by the whole address, which a reader's "where am I" says; unless the host
+    // describes the field itself.
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("192.168.1.20"));
+    w.editor->setTextToLineEdit(QStringLiteral("192.168.1.21"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("192.168.1.21"));
+    field->setAccessibleDescription(QStringLiteral("The second octet"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("The second octet"));
 }
 
 void tst_Accessibility::fieldEditedByAssistiveTechnology_data()
@@ -490,7 +515,7 @@ void tst_Accessibility::typingIsAnnounced()
     QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
              QStringList({"1...", "19...", "192...", "192.1..", "192.16.."}));
     QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
-             QStringList({"0:>1", "0:1>19", "0:19>192", "4:>1", "4:1>16"}));
+             QStringList({"0:>1...", "0:1>19", "0:19>192", "4:>1", "4:1>16"}));
 
     // Each move between fields is a focus change of the field that takes the focus.
     QCOMPARE(eventsOf(w.fields.at(1), QAccessible::Focus).size(), 1);
@@ -554,7 +579,7 @@ void tst_Accessibility::hostCallsAreAnnounced()
     QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
              QStringList({"10...", "10.0..", "10.0.0.", "10.0.0.1"}));
     QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
-             QStringList({"0:>10", "3:>0", "5:>0", "7:>1"}));
+             QStringList({"0:>10...", "3:>0", "5:>0", "7:>1"}));
     QCOMPARE(updatesOf(eventsOf(w.fields.at(3), QAccessible::TextInserted)), QStringList({"0:>1"}));
 
     seenEvents.clear();
@@ -562,7 +587,7 @@ void tst_Accessibility::hostCallsAreAnnounced()
     QCOMPARE(valuesOf(eventsOf(w.editor, QAccessible::ValueChanged)),
              QStringList({".0.0.1", "..0.1", "...1", "..."}));
     QCOMPARE(updatesOf(eventsOf(w.editor, QAccessible::TextUpdated)),
-             QStringList({"0:10>", "1:0>", "2:0>", "3:1>"}));
+             QStringList({"0:10>", "1:0>", "2:0>", "0:...1>"}));
 
     // An unchanged field sends nothing: setting the same address twice is silent.
     w.editor->setTextToLineEdit(QStringLiteral("10.0.0.1"));
@@ -658,6 +683,7 @@ void tst_Accessibility::readOnlyEditorValue()
     w.editor->setReadOnly(true);
     QAccessibleInterface *iface = accessibleOf(w.editor);
     QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
     QSignalSpy address(w.editor, &Dotquad::addressChanged);
     QSignalSpy changes(w.editor, &Dotquad::sigTextChanged);
     iface->setText(QAccessible::Value, QStringLiteral("6.6.6.6"));

@@ -15,6 +15,7 @@ const AccessibleMembers &AccessibleMembers::of(QObject *input, QQmlContext *cont
         AccessibleMembers m;
         m.attached = qmlAttachedPropertiesFunction(nullptr, meta);
         m.name = meta->property(meta->indexOfProperty("name"));
+        m.nameChanged = m.name.notifySignal();
         m.readOnly = meta->property(meta->indexOfProperty("readOnly"));
         m.editable = meta->property(meta->indexOfProperty("editable"));
         return m;
@@ -22,7 +23,7 @@ const AccessibleMembers &AccessibleMembers::of(QObject *input, QQmlContext *cont
     return members;
 }
 
-QObject *AccessibleMembers::attachedTo(QObject *input) const
+QObject *AccessibleMembers::attachedTo(QObject *object, bool create) const
 {
-    return qmlAttachedPropertiesObject(input, attached);
+    return qmlAttachedPropertiesObject(object, attached, create);
 }

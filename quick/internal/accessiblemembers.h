@@ -19,11 +19,13 @@ struct AccessibleMembers
     // From an octet input of a view and its context.
     static const AccessibleMembers &of(QObject *input, QQmlContext *context);
 
-    // The octet's attached object; its Accessible.role has made it already.
-    QObject *attachedTo(QObject *input) const;
+    // The octet's attached object; its Accessible.role has made it already. For the field, made
+    // by the host's Accessible.name if at all: then `create` is false.
+    QObject *attachedTo(QObject *object, bool create = true) const;
 
     QQmlAttachedPropertiesFunc attached = nullptr;
     QMetaProperty name;
+    QMetaMethod nameChanged;
     QMetaProperty readOnly;
     QMetaProperty editable;
 };

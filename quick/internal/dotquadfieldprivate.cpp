@@ -96,11 +96,17 @@ void DotquadFieldPrivate::createView()
         members->validator.write(input, octetValidator);
         if (!model.text(i).isEmpty())
             members->text.write(input, model.text(i));
-        accessible->name.write(accessible->attachedTo(input), Messages::octetName(i, QString()));
         input->installEventFilter(this);
         QMetaObject::connect(input, members->activeFocusChanged.methodIndex(), this,
                              activeFocusSlot);
         QMetaObject::connect(input, members->textChanged.methodIndex(), this, textChangedSlot);
+    }
+    // The octets are named after the field, as the widget's after the editor: a reader says the
+    // focused octet's name, not the field's that holds it.
+    followName();
+    if (QObject *own = accessible->attachedTo(q, false)) {
+        static const int nameSlot = slot("followName()");
+        QMetaObject::connect(own, accessible->nameChanged.methodIndex(), this, nameSlot);
     }
     if (model.isReadOnly())
         showReadOnly();
@@ -137,6 +143,14 @@ void DotquadFieldPrivate::createView()
     static const QMetaProperty fill =
             anchors->metaObject()->property(anchors->metaObject()->indexOfProperty("fill"));
     fill.write(anchors, QVariant::fromValue(static_cast<QQuickItem *>(q)));
+}
+
+void DotquadFieldPrivate::followName()
+{
+    QObject *own = accessible->attachedTo(q, false);
+    const QString name = own ? accessible->name.read(own).toString() : QString();
+    for (int i = 0; i < 4; ++i)
+        accessible->name.write(accessible->attachedTo(inputs[i]), Messages::octetName(i, name));
 }
 
 void DotquadFieldPrivate::followImplicitSize()

@@ -74,6 +74,7 @@ private Q_SLOTS:
     // A frame narrower than the octets shows what fits in its text area, as a text field its
     // text; clipped only then, since a clip costs each field's frame.
     void clipToFrame();
+    void followName();
 
 private:
     static int slot(const char *signature);

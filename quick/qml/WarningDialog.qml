@@ -28,8 +28,18 @@ Dialog {
     Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Ok
+    // Deleting an item takes it from its parent, which shows it again if it was visible itself:
+    // an accessibility bridge is then told of items whose dialog is half deleted, and crashes
+    // the program. Hidden throughout, the closed dialog's items stay hidden while they go.
+    function hideItems(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            hideItems(item.children[i])
+            item.children[i].visible = false
+        }
+    }
     onClosed: {
         owner.dialog = null
+        hideItems(contentItem.parent)
         destroy()
         if (takesKeys && leftFor)
             leftFor.forceActiveFocus()

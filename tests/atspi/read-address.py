@@ -79,7 +79,8 @@ def main():
 
         named = ["Gateway, octet %d of 4" % i for i in range(1, 5)]
         check_fields("gateway", gateway, named, ["", "", "", ""])
-        check("gateway text", text_of(gateway), "...")
+        # Empty, the address has no text of its own to read: its dots are the frame's.
+        check("gateway text", text_of(gateway), "")
         check_fields("unnamed", unnamed, ["Octet %d of 4" % i for i in range(1, 5)],
                      ["10", "0", "0", "1"])
         check("unnamed text", text_of(unnamed), "10.0.0.1")

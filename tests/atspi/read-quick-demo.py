@@ -19,8 +19,9 @@ import pyatspi
 from busreader import check, end, failures, find_application, report, text_of
 
 APP_NAME = "dotquad-quick-demo"
-# The labels are the demo's own texts, in English; the octets' names are the library's.
-OCTET_NAMES = {"en": "Octet %d of 4", "de": "Oktett %d von 4"}
+# The labels are the demo's own texts, in English; the octets' names are the library's, with
+# their field's name.
+OCTET_NAMES = {"en": "%s, octet %d of 4", "de": "%s, Oktett %d von 4"}
 FIELDS = [("IPv4 address", ["", "", "", ""]),
           ("Netmask", ["255", "255", "255", "0"]),
           ("Gateway", ["", "", "", ""])]
@@ -89,8 +90,8 @@ def main():
         app = find_application(APP_NAME, 20)
         fields = wait_for("the demo's three fields", 20, lambda: read_fields(app))
         labels = {d.name for d in descendants(app) if d.getRoleName() == "label"}
-        names = [OCTET_NAMES[language] % i for i in range(1, 5)]
         for label, texts in FIELDS:
+            names = [OCTET_NAMES[language] % (label, i) for i in range(1, 5)]
             if label not in labels:
                 failures.append("no label %r names the field" % label)
             octets = fields[label]
@@ -112,6 +113,7 @@ def main():
             failures.append(str(timeout))
         check("the check box checked", read_only.getState().contains(pyatspi.STATE_CHECKED), True)
         for label, texts in FIELDS:
+            names = [OCTET_NAMES[language] % (label, i) for i in range(1, 5)]
             octets = fields[label]
             check(label + " read-only octet names", [o.name for o in octets], names)
             check(label + " read-only octets", [states_of(o) for o in octets], [(False, True)] * 4)

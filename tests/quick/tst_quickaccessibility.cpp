@@ -127,7 +127,7 @@ void tst_QuickAccessibility::dotsOnceAccessibilityComes()
 void tst_QuickAccessibility::nameFromTheHost()
 {
     QuickHost host("import QtQuick.Controls 2.15\n"
-                   "Row { Label { id: label; text: \"Gateway\" }\n"
+                   "Row { Label { id: label; objectName: \"label\"; text: \"Gateway\" }\n"
                    "      DotquadField { objectName: \"field\"; Accessible.name: label.text } }");
     QVERIFY(host.showAndFocus(0));
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(host.field());
@@ -136,6 +136,15 @@ void tst_QuickAccessibility::nameFromTheHost()
     QList<QAccessibleInterface *> texts;
     collect(field, QAccessible::EditableText, &texts);
     QCOMPARE(texts.size(), 4);
+    // A reader says the focused octet's name, not the field's: the octets carry it, as the
+    // widget's fields carry their editor's.
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(texts.at(i)->text(QAccessible::Name),
+                 QStringLiteral("Gateway, octet %1 of 4").arg(i + 1));
+    }
+    QObject *label = host.root->findChild<QObject *>(QStringLiteral("label"));
+    label->setProperty("text", QStringLiteral("Router"));
+    QCOMPARE(texts.at(3)->text(QAccessible::Name), QStringLiteral("Router, octet 4 of 4"));
 }
 
 // Assistive technology's edits of an octet pass the checks a person's entry does: refused

@@ -37,11 +37,21 @@ public:
     void fieldChanged(QWidget *editor, const QStringList &texts, int field,
                       const QString &removed) override
     {
-        int position = 0;
-        for (int i = 0; i < field; ++i)
-            position += texts.at(i).length() + 1;
-        QAccessibleTextUpdateEvent textEvent(editor, position, removed, texts.at(field));
-        QAccessible::updateAccessibility(&textEvent);
+        QStringList before = texts;
+        before[field] = removed;
+        const QString textBefore = AccessibleAddress::textOf(before);
+        const QString textAfter = AccessibleAddress::textOf(texts);
+        if (textBefore.isEmpty() || textAfter.isEmpty()) {
+            // An empty address's text is empty, not its dots: the whole text comes or goes.
+            QAccessibleTextUpdateEvent textEvent(editor, 0, textBefore, textAfter);
+            QAccessible::updateAccessibility(&textEvent);
+        } else {
+            int position = 0;
+            for (int i = 0; i < field; ++i)
+                position += texts.at(i).length() + 1;
+            QAccessibleTextUpdateEvent textEvent(editor, position, removed, texts.at(field));
+            QAccessible::updateAccessibility(&textEvent);
+        }
         QAccessibleValueChangeEvent valueEvent(editor, texts.join(QLatin1Char('.')));
         QAccessible::updateAccessibility(&valueEvent);
     }

@@ -41,9 +41,10 @@ QString AccessibleAddress::dottedText() const
 QAccessible::State AccessibleAddress::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    // Typing goes into the fields; the focus, too, is theirs alone.
-    state.readOnly = true;
-    state.editable = false;
+    // The editor is edited as its fields are; the read-only frame that holds them is no part of
+    // what a reader is told. The focus is the fields' alone.
+    state.readOnly = editor()->isReadOnly();
+    state.editable = !state.readOnly;
     state.focused = false;
     return state;
 }
@@ -174,6 +175,8 @@ DotquadPart *AccessibleAddress::fieldAt(int offset, int *fieldOffset) const
 
 int AccessibleAddress::cursorPosition() const
 {
+    if (characterCount() == 0)
+        return 0;
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *field : all) {
         if (field->hasFocus())
@@ -191,14 +194,33 @@ void AccessibleAddress::setCursorPosition(int position)
     }
 }
 
+// An empty address has no text to read: its dots alone are the frame's.
+QString AccessibleAddress::textOf(const QStringList &fieldTexts)
+{
+    for (const QString &text : fieldTexts) {
+        if (!text.isEmpty())
+            return fieldTexts.join(QLatin1Char('.'));
+    }
+    return QString();
+}
+
+QString AccessibleAddress::readText() const
+{
+    QStringList texts;
+    const QList<DotquadPart *> all = fields();
+    for (const DotquadPart *field : all)
+        texts.append(field->text());
+    return textOf(texts);
+}
+
 QString AccessibleAddress::text(int startOffset, int endOffset) const
 {
-    return dottedText().mid(startOffset, endOffset - startOffset);
+    return readText().mid(startOffset, endOffset - startOffset);
 }
 
 int AccessibleAddress::characterCount() const
 {
-    return dottedText().length();
+    return readText().length();
 }
 
 QRect AccessibleAddress::characterRect(int offset) const
@@ -235,8 +257,11 @@ void AccessibleAddress::scrollToSubstring(int startIndex, int endIndex)
     Q_UNUSED(endIndex)
 }
 
+// One run without attributes over the whole text: a reader reads a line up to the run's end.
 QString AccessibleAddress::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    Q_UNUSED(offset)
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }

@@ -44,11 +44,15 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
+    // The editor's text as its text interface reads it, from its fields' texts.
+    static QString textOf(const QStringList &fieldTexts);
+
 private:
     Dotquad *editor() const;
     // The editor's fields from left to right (the editor always lays out left to right).
     QList<DotquadPart *> fields() const;
     QString dottedText() const;
+    QString readText() const;
     // The field that holds `offset` of the dotted text, and the offset within it; a dot counts
     // as the end of the field before it.
     DotquadPart *fieldAt(int offset, int *fieldOffset) const;

@@ -96,9 +96,23 @@ QString AccessibleOctet::text(QAccessible::Text t) const
         return name();
     case QAccessible::Value:
         return field()->text();
+    case QAccessible::Description:
+        return description();
     default:
         return QAccessibleWidget::text(t);
     }
+}
+
+// The whole address, unless the host describes the field: a reader's "where am I" then says
+// which address the octet is in, as the editor's text reads it.
+QString AccessibleOctet::description() const
+{
+    const QString own = QAccessibleWidget::text(QAccessible::Description);
+    if (!own.isEmpty())
+        return own;
+    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(field()->parentWidget());
+    QAccessibleTextInterface *text = address ? address->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QString();
 }
 
 void AccessibleOctet::setText(QAccessible::Text t, const QString &text)
@@ -194,9 +208,12 @@ void AccessibleOctet::scrollToSubstring(int startIndex, int endIndex)
     field()->setCursorPosition(startIndex);
 }
 
+// One run without attributes over the whole text: a reader reads a line up to the run's end.
 QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    Q_UNUSED(offset)
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 

@@ -52,6 +52,7 @@ public:
 private:
     DotquadPart *field() const;
     QString name() const;
+    QString description() const;
     // Asks the editor's model to set the field's whole text, as typing would have it.
     void request(const QString &text);
 };
