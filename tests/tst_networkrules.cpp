@@ -14,6 +14,11 @@
 #include <QTest>
 #include <QTranslator>
 
+using AddressRules::PasteVerdict;
+using AddressRules::Refusal;
+
+Q_DECLARE_METATYPE(PasteVerdict::Outcome)
+
 namespace {
 
 const int maskOctets[] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
@@ -106,7 +111,6 @@ private Q_SLOTS:
 // netmask), the default field is 1.1's check, and a replacement passes the same check.
 void tst_NetworkRules::completionCheckLaws()
 {
-    using AddressRules::Refusal;
     QRandomGenerator rng(18);
     for (int i = 0; i < 200000; ++i) {
         const QString entry = randomEntry(rng);
@@ -226,41 +230,66 @@ void tst_NetworkRules::prefixLaws()
     }
 }
 
+// A prefix length as a person pastes it: alone into a netmask, where it gives its mask, and
+// after an address, where it is reported with the address.
 void tst_NetworkRules::pastedPrefixes_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("prefix");
-    QTest::addColumn<int>("cidrPrefix"); // of pastedCidr("10.0.0.0" + text)
+    QTest::addColumn<PasteVerdict::Outcome>("maskOutcome"); // of the text in a netmask
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<PasteVerdict::Outcome>("cidrOutcome"); // of "10.0.0.0" + text
+    QTest::addColumn<int>("cidrPrefix");
 
+    const auto none = PasteVerdict::NoAddress;
+    const auto ignored = PasteVerdict::Ignored;
+    const auto taken = PasteVerdict::Taken;
+    const auto refused = PasteVerdict::Refused;
     // clang-format off
-    QTest::newRow("/24") << "/24" << 24 << 24;
-    QTest::newRow("24") << "24" << 24 << -1;
-    QTest::newRow("/0") << "/0" << 0 << 0;
-    QTest::newRow("/32") << "/32" << 32 << 32;
-    QTest::newRow("/33") << "/33" << -1 << -1;
-    QTest::newRow("/08 with its zero") << "/08" << 8 << 8;
-    QTest::newRow("/008 is too long") << "/008" << -1 << -1;
-    QTest::newRow("blanks around") << " /16\n" << 16 << -1; // inside a CIDR text, a blank
-    QTest::newRow("a blank after the slash") << "/ 16" << -1 << -1;
-    QTest::newRow("two slashes") << "//16" << -1 << -1;
-    QTest::newRow("a sign") << "+16" << -1 << -1;
-    QTest::newRow("Arabic digits") << QString::fromUtf8("/٢٤") << -1 << -1;
-    QTest::newRow("full-width digits") << QString::fromUtf8("２４") << -1 << -1;
-    QTest::newRow("a slash alone") << "/" << -1 << -1;
-    QTest::newRow("nothing") << "" << -1 << -1;
-    QTest::newRow("a second prefix") << "/8/8" << -1 << -1;
+    QTest::newRow("/24") << "/24" << taken << "255.255.255.0" << taken << 24;
+    QTest::newRow("24: after an address, part of its last octet") << "24" << taken << "255.255.255.0" << taken << -1;
+    QTest::newRow("/0") << "/0" << taken << "0.0.0.0" << taken << 0;
+    QTest::newRow("/32") << "/32" << taken << "255.255.255.255" << taken << 32;
+    QTest::newRow("/33") << "/33" << refused << "" << refused << -1;
+    QTest::newRow("/08 with its zero") << "/08" << taken << "255.0.0.0" << taken << 8;
+    QTest::newRow("/008 is too long") << "/008" << refused << "" << refused << -1;
+    QTest::newRow("blanks around") << " /16\n" << taken << "255.255.0.0" << ignored << -1; // inside a CIDR text, a blank
+    QTest::newRow("a blank after the slash") << "/ 16" << ignored << "" << ignored << -1;
+    QTest::newRow("two slashes") << "//16" << ignored << "" << ignored << -1;
+    QTest::newRow("a sign") << "+16" << none << "" << ignored << -1;
+    QTest::newRow("Arabic digits") << QString::fromUtf8("/٢٤") << taken << "255.255.255.0" << taken << 24;
+    QTest::newRow("full-width digits") << QString::fromUtf8("２４") << taken << "255.255.255.0" << taken << -1;
+    QTest::newRow("a slash alone") << "/" << none << "" << ignored << -1;
+    QTest::newRow("nothing") << "" << none << "" << taken << -1;
+    QTest::newRow("a second prefix") << "/8/8" << ignored << "" << ignored << -1;
     // clang-format on
 }
 
 void tst_NetworkRules::pastedPrefixes()
 {
     QFETCH(QString, text);
-    QFETCH(int, prefix);
+    QFETCH(PasteVerdict::Outcome, maskOutcome);
+    QFETCH(QString, mask);
+    QFETCH(PasteVerdict::Outcome, cidrOutcome);
     QFETCH(int, cidrPrefix);
-    QCOMPARE(AddressRules::pastedPrefix(text), prefix);
-    const AddressRules::Cidr cidr = AddressRules::pastedCidr(QStringLiteral("10.0.0.0") + text);
+
+    const PasteVerdict inNetmask = AddressRules::judgePaste(text, 1, constraintsOf("netmask"));
+    QCOMPARE(inNetmask.outcome, maskOutcome);
+    QCOMPARE(inNetmask.octets.join(QLatin1Char('.')), mask);
+    QCOMPARE(inNetmask.prefix, -1);
+    if (maskOutcome == PasteVerdict::Refused)
+        QCOMPARE(inNetmask.refusal.kind, Refusal::BadPrefix);
+
+    const PasteVerdict cidr = AddressRules::judgePaste(QStringLiteral("10.0.0.0") + text, 2, {});
+    QCOMPARE(cidr.outcome, cidrOutcome);
     QCOMPARE(cidr.prefix, cidrPrefix);
-    QCOMPARE(cidr.octets, cidrPrefix < 0 ? QStringList() : QStringList({"10", "0", "0", "0"}));
+    if (cidrOutcome == PasteVerdict::Taken) {
+        QCOMPARE(cidr.first, 0);
+        // Without a slash the text is the rest of the last octet, as written.
+        QCOMPARE(cidr.octets,
+                 QStringList({"10", "0", "0", cidrPrefix < 0 ? QLatin1Char('0') + text : "0"}));
+    }
+    if (cidrOutcome == PasteVerdict::Refused)
+        QCOMPARE(cidr.refusal.kind, Refusal::BadPrefix);
 }
 
 void tst_NetworkRules::netmaskReplacementInRange_data()

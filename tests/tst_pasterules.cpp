@@ -22,21 +22,80 @@ Q_DECLARE_METATYPE(Refusal::Kind)
 
 namespace {
 
-// 1.2's paste judge, from the readings it used: what it took, it took as this gives it; a text it
+// 1.2's readings of a paste, dots and ASCII digits only, blanks around the text allowed.
+
+// One or two digits, 0 to 32: their value; -1 for anything else.
+int prefixValue12(const QString &digits)
+{
+    if (digits.isEmpty() || digits.size() > 2)
+        return -1;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value <= 32 ? value : -1;
+}
+
+// A netmask's "/N" or "N": N; -1 for anything else.
+int prefix12(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return prefixValue12(trimmed.startsWith(QLatin1Char('/')) ? trimmed.mid(1) : trimmed);
+}
+
+// "a.b.c.d/N": the four octets and N; none and -1 for anything else.
+struct Cidr12
+{
+    QStringList octets;
+    int prefix = -1;
+};
+
+Cidr12 cidr12(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const int slash = trimmed.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    const QStringList octets = AddressRules::splitAddress(trimmed.left(slash));
+    const int prefix = prefixValue12(trimmed.mid(slash + 1));
+    if (octets.isEmpty() || prefix < 0)
+        return {};
+    return {octets, prefix};
+}
+
+// Four octets for a whole address, two or three for a run; none for anything else.
+QStringList octets12(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > AddressRules::longestAddress)
+        return {};
+    const QStringList groups = trimmed.split(QLatin1Char('.'));
+    if (groups.size() < 2 || groups.size() > 4)
+        return {};
+    for (const QString &group : groups) {
+        if (AddressRules::octetValue(group) < 0)
+            return {};
+    }
+    return groups;
+}
+
+// 1.2's paste judge, from those readings: what it took, it took as this gives it; a text it
 // did not take went to the field's own paste.
 PasteVerdict takenBy12(const QString &text, int field, const Constraints &constraints)
 {
     PasteVerdict taken;
     taken.outcome = PasteVerdict::Taken;
     if (constraints.mode == AddressRules::Mode::Netmask) {
-        const int prefix = AddressRules::pastedPrefix(text);
+        const int prefix = prefix12(text);
         if (prefix >= 0) {
             taken.octets = AddressRules::splitAddress(
                     AddressRules::fromNumber(AddressRules::maskOfPrefix(prefix)), constraints);
             return taken.octets.isEmpty() ? PasteVerdict() : taken;
         }
     }
-    const AddressRules::Cidr cidr = AddressRules::pastedCidr(text);
+    const Cidr12 cidr = cidr12(text);
     if (cidr.prefix >= 0) {
         if (AddressRules::canonical(cidr.octets, constraints).isEmpty())
             return {};
@@ -44,7 +103,7 @@ PasteVerdict takenBy12(const QString &text, int field, const Constraints &constr
         taken.prefix = cidr.prefix;
         return taken;
     }
-    taken.octets = AddressRules::pastedOctets(text);
+    taken.octets = octets12(text);
     if (taken.octets.size() == 4)
         return AddressRules::canonical(taken.octets, constraints).isEmpty() ? PasteVerdict()
                                                                             : taken;

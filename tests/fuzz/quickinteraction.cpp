@@ -41,6 +41,12 @@ const QLocale::Country countries[] = {QLocale::AnyCountry, QLocale::UnitedStates
 // after the address.
 enum Place { Before = -1, After = -2, Elsewhere = -3 };
 
+// The field's text property as the four octets make it, empty ones included.
+QString dotted(const QStringList &texts)
+{
+    return texts.join(QLatin1Char('.'));
+}
+
 QString placeName(int place)
 {
     switch (place) {
@@ -270,11 +276,9 @@ private:
                                         .arg(quoted(address), quoted(field->address()));
         });
         connect(field, &DotquadField::textChanged, this, [this](const QString &text) {
-            if ((text != field->text() || text != AddressRules::dotted(octetTexts()))
-                && reportProblem.isEmpty())
-                reportProblem =
-                        QStringLiteral("textChanged gave %1 while the octets read %2")
-                                .arg(quoted(text), quoted(AddressRules::dotted(octetTexts())));
+            if ((text != field->text() || text != dotted(octetTexts())) && reportProblem.isEmpty())
+                reportProblem = QStringLiteral("textChanged gave %1 while the octets read %2")
+                                        .arg(quoted(text), quoted(dotted(octetTexts())));
         });
         connect(field, &DotquadField::acceptableInputChanged, this,
                 [this] { ++acceptableReports; });
@@ -865,10 +869,9 @@ private:
             // The number the property reads changes nothing when written, 0 while the address
             // is incomplete included; the widget has only the call, which would set it.
             const bool current = number == field->property("ipv4Address").toDouble();
-            setterTexts = valid && !current
-                    ? AddressRules::splitAddress(AddressRules::fromNumber(quint32(number)),
-                                                 constraints)
-                    : QStringList();
+            setterTexts = valid && !current ? AddressRules::splitAddress(
+                                  AddressRules::fromNumber(quint32(number)), constraints)
+                                            : QStringList();
             if (setterTexts.isEmpty())
                 setterTexts = textsBefore;
             field->setProperty("ipv4Address", number);
@@ -898,8 +901,7 @@ private:
         if (!mirrored)
             return side;
         side += QStringLiteral("; widget %1, %2")
-                        .arg(quoted(AddressRules::dotted(textsOf(mirror.fields))),
-                             placeName(mirror.place()));
+                        .arg(quoted(dotted(textsOf(mirror.fields))), placeName(mirror.place()));
         if (mirror.place() >= 0) {
             QLineEdit *edit = mirror.fields.at(mirror.place());
             side += QStringLiteral(" selecting %1, cursor %2")
@@ -958,12 +960,10 @@ private:
         if ((readOnly || dialogWasOpen) && !closedDialog && personEvent && texts != textsBefore)
             return QStringLiteral("a person changed a %1 field: %2 became %3")
                     .arg(readOnly ? "read-only" : "dialog's")
-                    .arg(quoted(AddressRules::dotted(textsBefore)),
-                         quoted(AddressRules::dotted(texts)));
+                    .arg(quoted(dotted(textsBefore)), quoted(dotted(texts)));
         if (!expectedSetter.isEmpty() && texts != expectedSetter)
             return QStringLiteral("the host's call left %1, not %2")
-                    .arg(quoted(AddressRules::dotted(texts)),
-                         quoted(AddressRules::dotted(expectedSetter)));
+                    .arg(quoted(dotted(texts)), quoted(dotted(expectedSetter)));
         // Every refusal outside a paste is of an entry its field's check refuses, or of a
         // whole netmask that is none.
         if (pasted.isNull()) {
@@ -988,10 +988,10 @@ private:
         const QString address = field->address();
         if (address != AddressRules::canonical(texts, constraints))
             return QStringLiteral("address is %1 for the octets %2")
-                    .arg(quoted(address), quoted(AddressRules::dotted(texts)));
-        if (field->text() != AddressRules::dotted(texts))
+                    .arg(quoted(address), quoted(dotted(texts)));
+        if (field->text() != dotted(texts))
             return QStringLiteral("text is %1 for the octets %2")
-                    .arg(quoted(field->text()), quoted(AddressRules::dotted(texts)));
+                    .arg(quoted(field->text()), quoted(dotted(texts)));
         bool ok = false;
         const quint32 number = AddressRules::numberOf(address, &ok);
         if (field->prefixLength() != (ok ? AddressRules::prefixOfMask(number) : -1))
@@ -1007,7 +1007,7 @@ private:
         if (field->hasAcceptableInput() != acceptable)
             return QStringLiteral("acceptableInput is %1 for the octets %2")
                     .arg(field->hasAcceptableInput())
-                    .arg(quoted(AddressRules::dotted(texts)));
+                    .arg(quoted(dotted(texts)));
         if (acceptable != acceptableBefore && acceptableReports == 0)
             return QStringLiteral("acceptableInput changed unannounced");
 
@@ -1073,8 +1073,7 @@ private:
         case AddressRules::PasteVerdict::Refused:
             if (texts != textsBefore)
                 return QStringLiteral("a refused paste changed %1 into %2")
-                        .arg(quoted(AddressRules::dotted(textsBefore)),
-                             quoted(AddressRules::dotted(texts)));
+                        .arg(quoted(dotted(textsBefore)), quoted(dotted(texts)));
             if (rejectedEntries.size() != 1 || rejectedEntries.first().first != verdict.refusedField
                 || rejectedEntries.first().second != verdict.refusedText)
                 return QStringLiteral("a refused paste reported [%1], not octet %2's %3")
@@ -1085,8 +1084,7 @@ private:
         case AddressRules::PasteVerdict::Ignored:
             if (texts != textsBefore)
                 return QStringLiteral("a paste of no address changed %1 into %2")
-                        .arg(quoted(AddressRules::dotted(textsBefore)),
-                             quoted(AddressRules::dotted(texts)));
+                        .arg(quoted(dotted(textsBefore)), quoted(dotted(texts)));
             if (!rejectedEntries.isEmpty())
                 return QStringLiteral("a paste of no address was refused: [%1]")
                         .arg(quickRejections.join(QLatin1String(" | ")));
@@ -1104,8 +1102,7 @@ private:
         const QStringList widgetTexts = textsOf(mirror.fields);
         if (texts != widgetTexts)
             return QStringLiteral("the field holds %1, the widget %2")
-                    .arg(quoted(AddressRules::dotted(texts)),
-                         quoted(AddressRules::dotted(widgetTexts)));
+                    .arg(quoted(dotted(texts)), quoted(dotted(widgetTexts)));
         if (quickRejections != widgetRejections)
             return QStringLiteral("the field refused [%1], the widget [%2]")
                     .arg(quickRejections.join(QLatin1String(" | ")),

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // libFuzzer target for the address setter and the address rules it asks, judged by the rule of
-// addressrule.h: the setter, the split and the paste readings must agree with it and each other.
+// addressrule.h: the setter, the split and the paste judge must agree with it and each other.
 // An input whose first byte is 0 is read as UTF-16 (lone surrogates and NULs included), any
 // other as UTF-8, so that the seed corpus stays readable.
 
@@ -50,19 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (AddressRules::splitAddress(text).isEmpty() == valid)
         std::abort();
-    const QStringList pasted = AddressRules::pastedOctets(text);
-    if ((pasted.size() == 4) != isDottedAddress(text.trimmed()))
-        std::abort();
-    for (const QString &octet : pasted) {
-        if (!isOctetGroup(octet))
-            std::abort();
-    }
-    // The paste judge reads more than the setter takes, and all of what it takes.
+    // The paste judge reads more than the setter takes, and all of what it takes; four dotted
+    // groups it takes whole are an address by the rule as well.
     const AddressRules::PasteVerdict verdict = AddressRules::judgePaste(text, 0, {});
     const QString trimmed = text.trimmed();
+    const bool takenWhole = verdict.outcome == AddressRules::PasteVerdict::Taken
+            && verdict.prefix < 0 && verdict.octets.size() == 4;
     if (isDottedAddress(trimmed)
-        && (verdict.outcome != AddressRules::PasteVerdict::Taken
-            || verdict.octets != trimmed.split(QLatin1Char('.'))))
+        && (!takenWhole || verdict.octets != trimmed.split(QLatin1Char('.'))))
+        std::abort();
+    if (takenWhole && verdict.octets.join(QLatin1Char('.')) == trimmed && !isDottedAddress(trimmed))
         std::abort();
     for (const QString &octet : verdict.octets) {
         if (!isOctetGroup(octet))

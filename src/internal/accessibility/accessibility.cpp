@@ -16,17 +16,21 @@
 namespace {
 
 // Qt asks the factories with each class name of the object's hierarchy, most derived first:
-// a host's subclass reaches this with "Dotquad", and a host's own factory for that subclass
-// is asked before it. Everything else is left to Qt's factories.
+// `object` as a T when `className` is T's own, so that a host's subclass reaches this with
+// "Dotquad".
+template<typename T> T *askedAs(const QString &className, QObject *object)
+{
+    return className == QLatin1String(T::staticMetaObject.className()) ? qobject_cast<T *>(object)
+                                                                       : nullptr;
+}
+
+// Everything but the editor and its fields is left to Qt's factories.
 QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Dotquad")) {
-        if (auto *editor = qobject_cast<Dotquad *>(object))
-            return new AccessibleAddress(editor);
-    } else if (className == QLatin1String("DotquadPart")) {
-        if (auto *field = qobject_cast<DotquadPart *>(object))
-            return new AccessibleOctet(field);
-    }
+    if (auto *editor = askedAs<Dotquad>(className, object))
+        return new AccessibleAddress(editor);
+    if (auto *field = askedAs<DotquadPart>(className, object))
+        return new AccessibleOctet(field);
     return nullptr;
 }
 

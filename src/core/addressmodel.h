@@ -121,7 +121,9 @@ public:
     bool isReadOnly() const { return readOnly; }
     void setReadOnly(bool readOnly);
 
-    // --- Requests: the one gate every change of a field's text passes.
+    // --- Requests: the host's, assistive technology's and a paste's changes, judged here
+    // before any field changes. What the person types is not asked first: the field's validator
+    // lets it in, fieldChanged() hears of it, and its completion check (checkEntry) comes later.
 
     // The host's setter: a whole dotted address that the mode and ranges take fills all four
     // fields as written; anything else changes nothing. True when taken.

@@ -64,24 +64,6 @@ bool isSeparator(QChar c)
     }
 }
 
-QString dotted(const QStringList &texts)
-{
-    // One multi-argument substitution: successive arg() calls would also replace a "%2" that
-    // an earlier text brought in.
-    return QStringLiteral("%1.%2.%3.%4").arg(texts.at(0), texts.at(1), texts.at(2), texts.at(3));
-}
-
-QString canonical(const QStringList &texts)
-{
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        values[i] = octetValue(texts.at(i));
-        if (values[i] < 0)
-            return QString();
-    }
-    return fromNumber(toNumber(values));
-}
-
 quint32 toNumber(const int values[4])
 {
     return quint32(values[0]) << 24 | quint32(values[1]) << 16 | quint32(values[2]) << 8
@@ -106,21 +88,6 @@ QString fromNumber(quint32 address)
     return QString(digits, length);
 }
 
-QStringList pastedOctets(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() > longestAddress)
-        return {};
-    const QStringList groups = trimmed.split(QLatin1Char('.'));
-    if (groups.size() < 2 || groups.size() > 4)
-        return {};
-    for (const QString &group : groups) {
-        if (octetValue(group) < 0)
-            return {};
-    }
-    return groups;
-}
-
 bool isDefaultRange(const Range &range)
 {
     return range.minimum == 0 && range.maximum == 255;
@@ -134,20 +101,6 @@ bool isValidRange(int minimum, int maximum)
 namespace {
 
     const int maskOctets[] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
-
-    // A prefix of one or two ASCII digits, 0 to 32; -1 for anything else.
-    int prefixValue(const QString &text)
-    {
-        if (text.isEmpty() || text.size() > 2)
-            return -1;
-        int value = 0;
-        for (const QChar c : text) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return -1;
-            value = value * 10 + (c.unicode() - u'0');
-        }
-        return value <= 32 ? value : -1;
-    }
 
     // The mask octet that replaces a refused `value` (over 255 included; -1 for a signed text):
     // the largest one below it that lies in `range`, else the one nearest to the range. A range
@@ -248,25 +201,6 @@ quint32 numberOf(const QString &address, bool *ok)
     for (int i = 0; i < 4; ++i)
         values[i] = octetValue(octets.at(i));
     return toNumber(values);
-}
-
-int pastedPrefix(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return prefixValue(trimmed.startsWith(QLatin1Char('/')) ? trimmed.mid(1) : trimmed);
-}
-
-Cidr pastedCidr(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    const int slash = trimmed.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return {};
-    const QStringList octets = splitAddress(trimmed.left(slash));
-    const int prefix = prefixValue(trimmed.mid(slash + 1));
-    if (octets.isEmpty() || prefix < 0)
-        return {};
-    return {octets, prefix};
 }
 
 namespace {
@@ -505,8 +439,7 @@ PasteVerdict judgePaste(const QString &text, int field, const Constraints &const
     const bool netmask = constraints.mode == Mode::Netmask;
     if (slash == 0) {
         const QStringView digits = trimmed.mid(1);
-        return netmask && isDigits(digits) ? judgeMaskPrefix(digits, field, constraints)
-                                           : unread;
+        return netmask && isDigits(digits) ? judgeMaskPrefix(digits, field, constraints) : unread;
     }
     if (slash > 0) {
         const QStringView address = trimmed.left(slash);

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-// What an octet and an address are, in one place and with no widget in sight: the fields, the
-// validators, the setter, the getter, the paste judge, accessibility and the delegate all ask
-// here. Plain strings in and out; QtCore only.
+// What an octet and an address are, in one place and with no widget in sight. AddressModel asks
+// here for every verdict on a text (the setter, the address, an entry's check, a netmask's, a
+// paste's), the octet validator and the separator keys for the characters a field takes, the
+// messages for a netmask's octets, and both front ends for a prefix length's mask. Plain
+// strings in and out; QtCore only.
 //
 // An octet is one to three decimal digits of any script (QChar::isDigit, the digits the fields
 // take) with a value of at most 255; leading zeros are allowed.
@@ -40,22 +42,9 @@ QStringList splitAddress(const QString &text);
 // full-width "．" and "，" and ideographic "。".
 bool isSeparator(QChar c);
 
-// "%1.%2.%3.%4" with the four texts as they stand, empty ones included.
-QString dotted(const QStringList &texts);
-
-// The canonical dotted decimal of four octet texts ("010" reads as 10, other scripts' digits
-// as their values); empty unless all four are octets.
-QString canonical(const QStringList &texts);
-
 // The 32-bit number of four octet values in host byte order, most significant octet first.
 quint32 toNumber(const int values[4]);
 QString fromNumber(quint32 address);
-
-// 1.2's reading of a pasted text, dots only: the octets it fills, in order: four for a whole
-// address (surrounding whitespace ignored), two or three for a run of dotted octets; none for
-// anything else. Linear in the length of the text: anything longer than an address is refused
-// before it is looked at. judgePaste() supersedes it.
-QStringList pastedOctets(const QString &text);
 
 // What an editor asks of its octets beyond 0 to 255: a netmask's octets, and a range per field.
 enum class Mode { Address, Netmask };
@@ -98,20 +87,6 @@ QStringList splitAddress(const QString &text, const Constraints &constraints);
 // The value of a canonical address (as canonical() gives it) as a number; false in `ok` and 0
 // for an empty or other text.
 quint32 numberOf(const QString &address, bool *ok);
-
-// 1.2's reading of a pasted "/N" or "N" (blanks around it allowed, one or two ASCII digits, 0
-// to 32): its prefix length; -1 for anything else.
-int pastedPrefix(const QString &text);
-
-// 1.2's reading of a pasted "a.b.c.d/N" (blanks around it allowed, dots and ASCII digits only):
-// the four octet texts of the address and the prefix length N, 0 to 32; no octets and -1 for
-// anything else.
-struct Cidr
-{
-    QStringList octets;
-    int prefix = -1;
-};
-Cidr pastedCidr(const QString &text);
 
 // The completion check of an entry: whether a field with `range` of an editor in `mode`
 // refuses it, why, the value to name in the warning and the text that replaces it. In a
