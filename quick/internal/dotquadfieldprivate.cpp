@@ -48,7 +48,8 @@ QQmlComponent *viewComponent(QQmlEngine *engine)
     const QString name = QStringLiteral("dotquadFieldView");
     last = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly);
     if (!last) {
-        last = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/dotquad/FieldView.qml")), engine);
+        last = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/dotquad/FieldView.qml")),
+                                 engine);
         last->setObjectName(name);
     }
     return last;
@@ -132,8 +133,7 @@ void DotquadFieldPrivate::createView()
     if (!q->activeFocusOnTab())
         followTabChain();
     followImplicitSize();
-    QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this,
-                         implicitSizeSlot);
+    QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this, implicitSizeSlot);
     QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
                          implicitSizeSlot);
     connect(view, &QQuickItem::widthChanged, this, &DotquadFieldPrivate::clipToFrame);
@@ -264,6 +264,39 @@ int DotquadFieldPrivate::focusedField(int fallback) const
     return fallback;
 }
 
+namespace {
+
+// Qt Quick tells assistive technology only of the cursor's moves while a person edits an input: a
+// reader would neither name the character Backspace took nor show the typed digits in braille. The
+// change is told as the characters it took and put, between the unchanged ones around them.
+void announceTextChange(QObject *input, const QString &before, const QString &after)
+{
+    int head = 0;
+    const int shorter = qMin(before.length(), after.length());
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    int tail = 0;
+    while (tail < shorter - head
+           && before.at(before.length() - 1 - tail) == after.at(after.length() - 1 - tail))
+        ++tail;
+    const QString removed = before.mid(head, before.length() - head - tail);
+    const QString inserted = after.mid(head, after.length() - head - tail);
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(input, head, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(input, head, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(input, head, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
+
 QString DotquadFieldPrivate::octetText(int field) const
 {
     return members->text.read(inputs[field]).toString();
@@ -273,6 +306,10 @@ void DotquadFieldPrivate::deliverTextChanged()
 {
     const int field = indexOf(sender());
     const QString text = octetText(field);
+    // Qt tells of a text set through the property itself: the model's, code's and assistive
+    // technology's.
+    if (personEditing() && QAccessible::isActive())
+        announceTextChange(inputs[field], model.text(field), text);
     if (!model.isShowing(field) && !personEditing() && text != model.text(field)) {
         // Neither the model nor the person's own editing: assistive technology, or code, set
         // the text property. It passes the same gate as a person's entry, or is taken back.
@@ -400,8 +437,7 @@ void DotquadFieldPrivate::pasteInto(int field)
     // one's replacement away.
     if (model.isReadOnly() || !inputs[field] || dialogOpen)
         return;
-    const AddressModel::Paste paste =
-            model.judgePaste(field, QGuiApplication::clipboard()->text());
+    const AddressModel::Paste paste = model.judgePaste(field, QGuiApplication::clipboard()->text());
     if (paste.outcome == AddressModel::Paste::NoAddress) {
         // Anything else is the input's own paste, through its validator.
         followEdits(field);

@@ -6,6 +6,14 @@ import QtQuick.Controls 2.15
 
 // The warning of a refusal in the tool tip style, under the field; made at its field's first.
 ToolTip {
+    id: tip
     objectName: "warningTip"
     timeout: 6000
+
+    // A reader says a tool tip only on request, and a notification as it shows: the tip's own
+    // role is its style's.
+    Item {
+        Accessible.role: Accessible.Notification
+        Accessible.name: tip.text
+    }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dotquadpart.h"
+#include "dotquadprivate.h"
 #include "messages.h"
 #include "octetvalidator.h"
 #include "separatorkeys.h"
@@ -29,6 +30,7 @@ void showTip(DotquadPart *field, const QString &message)
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
                        6000);
     fieldWithTip = field;
+    AccessibilityNotifier::warningShown(field, message);
 }
 
 } // namespace
@@ -70,8 +72,8 @@ QSize DotquadPart::minimumSizeHint() const
     const int width = octetWidth(fontMetrics(), style()) + text.left() + text.right()
             + contents.left() + contents.right();
     QSize hint = QLineEdit::minimumSizeHint();
-    const QSize framed =
-            style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, hint.height()), this);
+    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                   QSize(width, hint.height()), this);
     hint.setWidth(qMax(hint.width(), framed.width()));
     return hint;
 }
@@ -341,8 +343,7 @@ bool DotquadPart::refuseEntry(const QString &entry, const AddressRules::Refusal 
     hideWarningTip();
     QPointer<DotquadPart> alive(this);
     const QString message = addressModel->refusalMessage(fieldIndex, refusal);
-    if (!addressModel->reject(fieldIndex, entry, message, AddressModel::Source::Person)
-        || !alive)
+    if (!addressModel->reject(fieldIndex, entry, message, AddressModel::Source::Person) || !alive)
         return false;
     // Read after the signal, whose slot may change it. A read-only field warns of nothing: an
     // entry made just before it became read-only is only corrected.

@@ -20,6 +20,12 @@ void AccessibilityNotifier::install(AccessibilityNotifier *notifier)
     accessibilityNotifier = notifier;
 }
 
+void AccessibilityNotifier::warningShown(QWidget *field, const QString &message)
+{
+    if (accessibilityNotifier && QAccessible::isActive())
+        accessibilityNotifier->tipShown(field, message);
+}
+
 DotquadPrivate::DotquadPrivate(Dotquad *editor)
     : QObject(editor)
     , model(this, this)

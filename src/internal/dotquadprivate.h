@@ -30,8 +30,11 @@ public:
                               const QString &removed) = 0;
     // A refusal the person is to hear of, at `field`.
     virtual void alert(QWidget *field) = 0;
+    // The tool tip that shows a refusal's message under `field`.
+    virtual void tipShown(QWidget *field, const QString &message) = 0;
 
     static void install(AccessibilityNotifier *notifier);
+    static void warningShown(QWidget *field, const QString &message);
 
 protected:
     ~AccessibilityNotifier() = default;

@@ -112,7 +112,9 @@ WIDGET = [
          ["Address, octet 1 of 4 text."]),
     # Whether Orca says the 255 that replaces the 300 depends on how soon after the key it
     # comes; the braille line shows it.
-    Step("a refusal in a tool tip", typed("300"), "^0$", ["3", "0", "0"],
+    # The tip is a notification while it shows a warning, which Orca says as it shows.
+    Step("a refusal in a tool tip", typed("300"), "^notification 300 is not valid",
+         ["3", "0", "0", "notification 300 is not valid. Please specify a value between 0 and 255."],
          braille=r"Address, octet 1 of 4 255 \$l"),
     Step("read-only", keys(*["shift+Tab"] * 14), "check box", []),
     Step("read-only checked", keys("space"), "checked", ["checked"]),
@@ -123,16 +125,21 @@ WIDGET = [
 QUICK = [
     # The octets say their field's name, as the widget's do.
     Step("entering the address", keys("Tab"), "octet 1 of 4", ["IPv4 address, octet 1 of 4 text."]),
+    # The octets tell what is typed and taken: the braille line shows the digits, Backspace
+    # names the character it took.
     Step("typing 192", typed("192"), "octet 2 of 4",
-         ["1", "9", "2", "IPv4 address, octet 2 of 4 text."]),
+         ["1", "9", "2", "IPv4 address, octet 2 of 4 text."],
+         braille=r"IPv4 address, octet 1 of 4 192 \$l"),
     Step("typing on", typed("168.1.20"), "octet 4 of 4",
          ["1", "6", "8", "IPv4 address, octet 4 of 4 text."]),
-    Step("Backspace", keys("BackSpace"), "^backspace$", ["backspace"]),
-    Step("Backspace again", keys("BackSpace"), "^backspace$", ["backspace"]),
+    Step("Backspace", keys("BackSpace"), "^0$", ["backspace", "0"],
+         braille=r"IPv4 address, octet 4 of 4 2 \$l"),
+    Step("Backspace again", keys("BackSpace"), "^2$", ["backspace", "2"]),
     Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
     Step("where am I", keys("KP_Enter"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
     Step("Tab", keys("Tab"), "octet 4 of 4", ["IPv4 address, octet 4 of 4 text."]),
-    Step("a refusal in a tool tip", typed("300"), "^0$", ["3", "0", "0"],
+    Step("a refusal in a tool tip", typed("300"), "^notification 300 is not valid",
+         ["3", "0", "0", "notification 300 is not valid. Please specify a value between 0 and 255."],
          braille=r"IPv4 address, octet 4 of 4 255 \$l"),
     Step("the netmask", keys("Tab"), "^Netmask, octet 1 of 4", ["Netmask, octet 1 of 4 text."]),
     Step("the gateway", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",

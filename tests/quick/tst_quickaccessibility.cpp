@@ -12,7 +12,8 @@
 namespace {
 
 // The interfaces under `iface` with `role`, depth first.
-void collect(QAccessibleInterface *iface, QAccessible::Role role, QList<QAccessibleInterface *> *out)
+void collect(QAccessibleInterface *iface, QAccessible::Role role,
+             QList<QAccessibleInterface *> *out)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *child = iface->child(i);
@@ -39,10 +40,39 @@ bool readsADot(QAccessibleInterface *iface)
     return false;
 }
 
+// The text changes Qt was asked to send, as "octet: removed>inserted@position".
+QStringList textEvents;
+
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Alert)
         alerts.append(event->object());
+    const QString octet = event->object() ? event->object()->objectName() : QString();
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        textEvents.append(QStringLiteral("%1: >%2@%3")
+                                  .arg(octet, insert->textInserted())
+                                  .arg(insert->changePosition()));
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+        textEvents.append(QStringLiteral("%1: %2>@%3")
+                                  .arg(octet, remove->textRemoved())
+                                  .arg(remove->changePosition()));
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        textEvents.append(QStringLiteral("%1: %2>%3@%4")
+                                  .arg(octet, update->textRemoved(), update->textInserted())
+                                  .arg(update->changePosition()));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -59,6 +89,8 @@ private Q_SLOTS:
     void nameFromTheHost();
     void assistiveEdits_data();
     void assistiveEdits();
+    void textChanges_data();
+    void textChanges();
 };
 
 void tst_QuickAccessibility::initTestCase()
@@ -83,7 +115,8 @@ void tst_QuickAccessibility::octets_data()
 void tst_QuickAccessibility::octets()
 {
     QFETCH(bool, readOnly);
-    QuickHost host(QByteArray("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; readOnly: ")
+    QuickHost host(QByteArray("Item { DotquadField { objectName: \"field\"; address: "
+                              "\"10.20.30.40\"; readOnly: ")
                    + (readOnly ? "true" : "false") + " } }");
     QVERIFY(host.showAndFocus(0));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&host.view);
@@ -159,23 +192,35 @@ void tst_QuickAccessibility::assistiveEdits_data()
     QTest::addColumn<QString>("message"); // of octetRejected; empty: none
     const QString held = QStringLiteral("10.20.30.40");
     const QByteArray address = "address: \"10.20.30.40\"";
-    QTest::newRow("an octet is taken") << address << 1 << "200" << "200" << "10.200.30.40" << "";
-    QTest::newRow("an empty octet is taken") << address << 3 << "" << "" << "" << "";
-    QTest::newRow("above 255 is refused") << address << 1 << "300" << "20" << held
-        << "300 is not valid. Please specify a value between 0 and 255.";
+    QTest::newRow("an octet is taken") << address << 1 << "200"
+                                       << "200"
+                                       << "10.200.30.40"
+                                       << "";
+    QTest::newRow("an empty octet is taken") << address << 3 << ""
+                                             << ""
+                                             << ""
+                                             << "";
+    QTest::newRow("above 255 is refused")
+            << address << 1 << "300"
+            << "20" << held << "300 is not valid. Please specify a value between 0 and 255.";
     QTest::newRow("outside the field's range is refused")
-        << address + "; Component.onCompleted: setFieldRange(2, 1, 39)" << 2 << "255" << "30" << held
-        << "255 is not valid. Please specify a value between 1 and 39.";
+            << address + "; Component.onCompleted: setFieldRange(2, 1, 39)" << 2 << "255"
+            << "30" << held << "255 is not valid. Please specify a value between 1 and 39.";
     QTest::newRow("no mask octet in a netmask is refused")
-        << QByteArray("mode: DotquadField.NetmaskMode; address: \"255.255.255.0\"") << 2 << "250"
-        << "255" << "255.255.255.0"
-        << "250 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, 254 or 255.";
-    QTest::newRow("letters change nothing") << address << 0 << "ab" << "10" << held << "";
+            << QByteArray("mode: DotquadField.NetmaskMode; address: \"255.255.255.0\"") << 2
+            << "250"
+            << "255"
+            << "255.255.255.0"
+            << "250 is not a valid netmask octet. Please specify 0, 128, 192, 224, 240, 248, 252, "
+               "254 or 255.";
+    QTest::newRow("letters change nothing") << address << 0 << "ab"
+                                            << "10" << held << "";
     // The input keeps to its three characters, as it does for a paste.
-    QTest::newRow("four digits are cut to three, which are checked") << address << 0 << "2560" << "10"
-        << held << "256 is not valid. Please specify a value between 0 and 255.";
-    QTest::newRow("read-only takes no octet") << address + "; readOnly: true" << 1 << "200" << "20"
-        << held << "";
+    QTest::newRow("four digits are cut to three, which are checked")
+            << address << 0 << "2560"
+            << "10" << held << "256 is not valid. Please specify a value between 0 and 255.";
+    QTest::newRow("read-only takes no octet") << address + "; readOnly: true" << 1 << "200"
+                                              << "20" << held << "";
 }
 
 void tst_QuickAccessibility::assistiveEdits()
@@ -203,7 +248,8 @@ void tst_QuickAccessibility::assistiveEdits()
     QCOMPARE(changed.count(), addressAfter == addressBefore ? 0 : 1);
     QCOMPARE(rejected.count(), message.isEmpty() ? 0 : 1);
     if (QAccessible::isActive())
-        QCOMPARE(alerts, message.isEmpty() ? QList<QObject *>() : QList<QObject *> {host.octet(octet)});
+        QCOMPARE(alerts,
+                 message.isEmpty() ? QList<QObject *>() : QList<QObject *> {host.octet(octet)});
     if (message.isEmpty())
         return;
     QCOMPARE(rejected.at(0).at(0).toInt(), octet);
@@ -212,6 +258,45 @@ void tst_QuickAccessibility::assistiveEdits()
     // Not from the keyboard: no warning for the person, whose tip is made at its first.
     QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
     QVERIFY(!tip || !tip->property("visible").toBool());
+}
+
+// Qt Quick tells only of an input's cursor: the field tells what each change of an octet took and
+// put, so that a reader names the character Backspace took and shows typed digits in braille.
+void tst_QuickAccessibility::textChanges_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("changes");
+    // Typing replaces the selected octet, as the focus selects it.
+    QTest::newRow("typing over the selection")
+            << "19" << QStringList {"octet1: 20>1@0", "octet1: >9@1"};
+    // "<" stands for Backspace, ">" for End.
+    QTest::newRow("Backspace") << "<" << QStringList {"octet1: 20>@0"};
+    QTest::newRow("Backspace after the cursor's move") << "><" << QStringList {"octet1: 0>@1"};
+    // 300 is refused and replaced by the highest value: the replacement is told too.
+    QTest::newRow("a refusal's replacement")
+            << "300"
+            << QStringList {"octet1: 20>3@0", "octet1: >0@1", "octet1: >0@2", "octet1: 300>255@0"};
+}
+
+void tst_QuickAccessibility::textChanges()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, changes);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\";"
+                   " warningStyle: DotquadField.NoWarning } }");
+    QVERIFY(host.showAndFocus(1));
+    textEvents.clear();
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('<'))
+            QTest::keyClick(&host.view, Qt::Key_Backspace);
+        else if (key == QLatin1Char('>'))
+            QTest::keyClick(&host.view, Qt::Key_End);
+        else
+            QTest::keyClick(&host.view, key.toLatin1());
+    }
+    if (!QAccessible::isActive())
+        QSKIP("Qt sends no events while no bridge is active");
+    QCOMPARE(textEvents, changes);
 }
 
 QTEST_MAIN(tst_QuickAccessibility)

@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -33,6 +35,51 @@ QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject
         return new AccessibleOctet(field);
     return nullptr;
 }
+
+// A warning tool tip as assistive technology hears of it: a notification, which a reader says as
+// it shows, where it says a tool tip only on request. Qt tells of no tool tip's showing.
+class AccessibleWarning : public QAccessibleInterface
+{
+public:
+    void show(QWidget *at, const QString &text)
+    {
+        field = at;
+        message = text;
+    }
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return field ? field->window()->windowHandle() : nullptr; }
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return field ? QAccessible::queryAccessibleInterface(field->window()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? message : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        return field ? QRect(field->mapToGlobal(QPoint(0, field->height())), QSize(1, 1)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> field;
+    QString message;
+};
 
 class Notifier : public AccessibilityNotifier
 {
@@ -63,6 +110,19 @@ public:
     void alert(QWidget *field) override
     {
         QAccessibleEvent event(field, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void tipShown(QWidget *field, const QString &message) override
+    {
+        // One for the application's one tip, owned by Qt's registry of interfaces.
+        static AccessibleWarning *const warning = [] {
+            auto *made = new AccessibleWarning;
+            QAccessible::registerAccessibleInterface(made);
+            return made;
+        }();
+        warning->show(field, message);
+        QAccessibleEvent event(warning, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
 };
