@@ -97,7 +97,8 @@ void tst_QuickTranslation::octetNames()
     }
     // Fields share their octets' names while the language holds, not past it.
     QCoreApplication::removeTranslator(&translator);
-    const auto reinstall = qScopeGuard([this] { QCoreApplication::installTranslator(&translator); });
+    const auto reinstall =
+            qScopeGuard([this] { QCoreApplication::installTranslator(&translator); });
     QuickHost english("Item { DotquadField { objectName: \"field\" } }");
     QVERIFY(english.showAndFocus(0));
     for (int i = 0; i < 4; ++i) {
