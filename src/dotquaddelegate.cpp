@@ -64,7 +64,7 @@ QSize DotquadDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
         frame.initFrom(option.widget);
     frame.lineWidth = 1;
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    const int width = 4 * DotquadPart::octetWidth(metrics, style)
+    const int width = 4 * DotquadPart::octetWidth(option.font, style)
             + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + margins.left() + margins.right();
     const QSize editor = style->sizeFromContents(QStyle::CT_LineEdit, &frame,
                                                  QSize(width, metrics.height() + 2), option.widget);

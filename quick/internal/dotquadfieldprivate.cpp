@@ -26,8 +26,11 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
     , q(field)
     , validator(new OctetValidator(this))
 {
-    connect(field, &QQuickItem::activeFocusOnTabChanged, this,
-            &DotquadFieldPrivate::followTabChain);
+    // By index, which costs each field less than a functor's connection.
+    static const int tabChainChanged =
+            QQuickItem::staticMetaObject.indexOfSignal("activeFocusOnTabChanged(bool)");
+    static const int tabChainSlot = slot("followTabChain()");
+    QMetaObject::connect(field, tabChainChanged, this, tabChainSlot);
 }
 
 DotquadFieldPrivate::~DotquadFieldPrivate() = default;
@@ -136,7 +139,9 @@ void DotquadFieldPrivate::createView()
     QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this, implicitSizeSlot);
     QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
                          implicitSizeSlot);
-    connect(view, &QQuickItem::widthChanged, this, &DotquadFieldPrivate::clipToFrame);
+    static const int widthChanged = QQuickItem::staticMetaObject.indexOfSignal("widthChanged()");
+    static const int clipSlot = slot("clipToFrame()");
+    QMetaObject::connect(view, widthChanged, this, clipSlot);
     // Anchored once the field has the view's implicit size: anchored as it completes, the frame
     // would shrink to the empty field, then grow again, laying out its text each time.
     QObject *anchors = members->anchors.read(view).value<QObject *>();
@@ -149,8 +154,17 @@ void DotquadFieldPrivate::followName()
 {
     QObject *own = accessible->attachedTo(q, false);
     const QString name = own ? accessible->name.read(own).toString() : QString();
+    // Most fields are named alike: their octets share the last field's names, held once for
+    // all. The first name, translated now, tells whether they still apply.
+    static QString names[4];
+    const QString first = Messages::octetName(0, name);
+    if (first != names[0]) {
+        names[0] = first;
+        for (int i = 1; i < 4; ++i)
+            names[i] = Messages::octetName(i, name);
+    }
     for (int i = 0; i < 4; ++i)
-        accessible->name.write(accessible->attachedTo(inputs[i]), Messages::octetName(i, name));
+        accessible->name.write(accessible->attachedTo(inputs[i]), names[i]);
 }
 
 void DotquadFieldPrivate::followImplicitSize()

@@ -53,13 +53,22 @@ void DotquadPart::initDotquadPart()
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
 }
 
-int DotquadPart::octetWidth(const QFontMetrics &metrics, const QStyle *style)
+int DotquadPart::octetWidth(const QFont &font, const QStyle *style)
 {
-    int digit = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
-    return 3 * digit + style->pixelMetric(QStyle::PM_TextCursorWidth)
-            + qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing()) + 2 * 2;
+    // Every field of every editor asks as a layout first shows it, nearly always in one font:
+    // the last font's digits are kept.
+    static QFont lastFont;
+    static int digits = -1;
+    if (digits < 0 || font != lastFont) {
+        const QFontMetrics metrics(font);
+        int digit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+        digits = 3 * digit + qMax(0, -metrics.minLeftBearing())
+                + qMax(0, -metrics.minRightBearing());
+        lastFont = font;
+    }
+    return digits + style->pixelMetric(QStyle::PM_TextCursorWidth) + 2 * 2;
 }
 
 QSize DotquadPart::minimumSizeHint() const
@@ -69,8 +78,8 @@ QSize DotquadPart::minimumSizeHint() const
     initStyleOption(&option);
     const QMargins text = textMargins();
     const QMargins contents = contentsMargins();
-    const int width = octetWidth(fontMetrics(), style()) + text.left() + text.right()
-            + contents.left() + contents.right();
+    const int width = octetWidth(font(), style()) + text.left() + text.right() + contents.left()
+            + contents.right();
     QSize hint = QLineEdit::minimumSizeHint();
     const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
                                                    QSize(width, hint.height()), this);

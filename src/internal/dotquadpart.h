@@ -45,9 +45,9 @@ public:
 
     // Three digits whole: narrower, the line edit scrolls its text and shows "92" for 192.
     QSize minimumSizeHint() const override;
-    // The width QLineEdit needs inside its margins to show three digits of `metrics` unscrolled:
+    // The width QLineEdit needs inside its margins to show three digits of `font` unscrolled:
     // the digits, the cursor, the bearings it allows for and its two pixels a side.
-    static int octetWidth(const QFontMetrics &metrics, const QStyle *style);
+    static int octetWidth(const QFont &font, const QStyle *style);
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -93,6 +94,17 @@ void tst_QuickTranslation::octetNames()
         QAccessibleInterface *octet = QAccessible::queryAccessibleInterface(host.octet(i));
         QVERIFY(octet);
         QCOMPARE(octet->text(QAccessible::Name), QStringLiteral("Oktett %1 von 4").arg(i + 1));
+    }
+    // Fields share their octets' names while the language holds, not past it.
+    QCoreApplication::removeTranslator(&translator);
+    const auto reinstall =
+            qScopeGuard([this] { QCoreApplication::installTranslator(&translator); });
+    QuickHost english("Item { DotquadField { objectName: \"field\" } }");
+    QVERIFY(english.showAndFocus(0));
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *octet = QAccessible::queryAccessibleInterface(english.octet(i));
+        QVERIFY(octet);
+        QCOMPARE(octet->text(QAccessible::Name), QStringLiteral("Octet %1 of 4").arg(i + 1));
     }
 }
 
