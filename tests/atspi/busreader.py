@@ -34,6 +34,14 @@ def find_application(name, seconds):
     sys.exit("%s never appeared on the AT-SPI desktop: the bridge did not come up" % name)
 
 
+def descendants(accessible):
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
 def end(process):
     if process is not None and process.poll() is None:
         process.terminate()

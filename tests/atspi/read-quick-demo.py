@@ -16,7 +16,7 @@ import time
 
 import pyatspi
 
-from busreader import check, end, failures, find_application, report, text_of
+from busreader import check, descendants, end, failures, find_application, report, text_of
 
 APP_NAME = "dotquad-quick-demo"
 # The labels are the demo's own texts, in English; the octets' names are the library's, with
@@ -25,14 +25,6 @@ OCTET_NAMES = {"en": "%s, octet %d of 4", "de": "%s, Oktett %d von 4"}
 FIELDS = [("IPv4 address", ["", "", "", ""]),
           ("Netmask", ["255", "255", "255", "0"]),
           ("Gateway", ["", "", "", ""])]
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def octets_of(control):

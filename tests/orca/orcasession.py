@@ -11,12 +11,16 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
 import pyatspi
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
+from busreader import descendants, end  # noqa: E402
+
 # "SPEECH OUTPUT: 'text'" may be followed by the voice, "{...}"; a key echoed ends in a space.
 LINE = re.compile(r"^\S+ - (SPEECH OUTPUT|BRAILLE LINE): +'(.*)' *(\{[^{}]*\})?$")
 SPEECHD_CONF = """\
@@ -39,24 +43,6 @@ def wait_until(seconds, probe, what):
             return found
         time.sleep(0.1)
     raise Failure("timed out after %g s waiting for %s" % (seconds, what))
-
-
-def end(process):
-    if process is not None and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def parse(line):
