@@ -176,6 +176,8 @@ private Q_SLOTS:
     void generatedAddresses();
     void generatedForms();
     void generatedNonAddresses();
+    void qtText_data();
+    void qtText();
     void paste_data();
     void paste();
     void messages();
@@ -394,7 +396,7 @@ void tst_Ipv6Rules::generatedNonAddresses()
             continue;
         QString text = form.text;
         const bool compressed = text.contains(QLatin1String("::"));
-        switch (generator.pick(5)) {
+        switch (generator.pick(6)) {
         case 0: { // a fifth digit in a group
             const int colon = int(text.lastIndexOf(QLatin1Char(':')));
             if (text.contains(QLatin1Char('.')) || colon == text.size() - 1)
@@ -428,6 +430,17 @@ void tst_Ipv6Rules::generatedNonAddresses()
                 continue;
             text += QLatin1Char(':');
             break;
+        case 5: { // as many groups beside "::" as leave it none to stand for
+            if (!compressed || text.contains(QLatin1Char('.')))
+                continue;
+            int groups = 0;
+            for (const QString &group : text.split(QLatin1Char(':')))
+                groups += !group.isEmpty();
+            for (; groups < 8; ++groups)
+                text += text.endsWith(QLatin1Char(':')) ? QStringLiteral("1")
+                                                        : QStringLiteral(":1");
+            break;
+        }
         }
         Address read;
         QVERIFY2(!Ipv6Rules::parse(text, &read), qPrintable(text));
@@ -435,6 +448,47 @@ void tst_Ipv6Rules::generatedNonAddresses()
         ++checked;
     }
     QVERIFY(checked > 10000);
+}
+
+void tst_Ipv6Rules::qtText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("canonical");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("compatible") << "::1.2.3.4"
+                                << "::102:304"
+                                << "::1.2.3.4";
+    QTest::newRow("compatible, one octet") << "::1:0"
+                                           << "::1:0"
+                                           << "::0.1.0.0";
+    QTest::newRow("mapped") << "::ffff:c000:201"
+                            << "::ffff:192.0.2.1"
+                            << "::ffff:192.0.2.1";
+    QTest::newRow("one zero group") << "1:0:2:3:4:5:6:7"
+                                    << "1:0:2:3:4:5:6:7"
+                                    << "1:0:2:3:4:5:6:7";
+    QTest::newRow("tie") << "1:0:0:2:0:0:3:4"
+                         << "1::2:0:0:3:4"
+                         << "1::2:0:0:3:4";
+    QTest::newRow("loopback") << "::1"
+                              << "::1"
+                              << "::1";
+    QTest::newRow("below ::1:0") << "::ffff"
+                                 << "::ffff"
+                                 << "::ffff";
+}
+
+// Where QHostAddress::toString() and RFC 5952 part, in Qt 5.15 and Qt 6 alike: the
+// IPv4-compatible addresses, which Qt writes dotted.
+void tst_Ipv6Rules::qtText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, canonical);
+    QFETCH(QString, qt);
+    Address address;
+    QVERIFY(Ipv6Rules::parse(text, &address));
+    QCOMPARE(Ipv6Rules::canonical(address), canonical);
+    QCOMPARE(toQt(address).toString(), qt);
 }
 
 void tst_Ipv6Rules::paste_data()
