@@ -179,8 +179,12 @@ void Ipv6Typing::restart(int group, bool selected)
     // The group's text becomes typed text, so that Backspace takes it away as Dotquad's does.
     const QString seed = settled[group];
     settled[group].clear();
-    for (int i = 0; i < seed.size() && i < Ipv6Rules::longestGroup; ++i)
-        push(seed.at(i), Digit);
+    for (int i = 0; i < seed.size() && i < Ipv6Rules::longestGroup; ++i) {
+        const QChar digit = Ipv6Rules::asciiHex(seed.at(i));
+        if (digit.isNull())
+            break;
+        push(digit, Digit);
+    }
 }
 
 void Ipv6Typing::focusGroup(int group, bool selected)

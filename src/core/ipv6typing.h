@@ -52,7 +52,8 @@ public:
     // end.
     void focusGroup(int group, bool selected);
     // The fields changed outside the typing (a paste, the setter, an edit inside a group's text):
-    // they are settled as `fields`, and typing starts again in `group`.
+    // they are settled as `fields` (each what a group field takes: up to four hex digits), and
+    // typing starts again in `group`.
     void setFields(const QStringList &fields, int group, bool selected);
 
     QString field(int group) const;
