@@ -178,6 +178,7 @@ private Q_SLOTS:
     void generatedNonAddresses();
     void qtText_data();
     void qtText();
+    void generatedPastes();
     void paste_data();
     void paste();
     void messages();
@@ -489,6 +490,48 @@ void tst_Ipv6Rules::qtText()
     QVERIFY(Ipv6Rules::parse(text, &address));
     QCOMPARE(Ipv6Rules::canonical(address), canonical);
     QCOMPARE(toQt(address).toString(), qt);
+}
+
+// Every form the rules read is taken whole, in each wrapping a person copies it in: blanks,
+// brackets, a port, a prefix, a zone; a prefix above 128 is refused.
+void tst_Ipv6Rules::generatedPastes()
+{
+    AddressGenerator generator(3986);
+    for (int n = 0; n < 20000; ++n) {
+        const Address address = generator.address();
+        const QString form = generator.form(address).text;
+        const QString zone = generator.pick(3) ? QString() : QStringLiteral("eth%1").arg(n % 4);
+        const QString zoned = zone.isEmpty() ? form : form + QLatin1Char('%') + zone;
+        const int prefix = generator.pick(2) ? -1 : generator.pick(140);
+        QString text;
+        switch (generator.pick(3)) {
+        case 0:
+            text = zoned;
+            break;
+        case 1:
+            text = QLatin1Char('[') + zoned + QLatin1Char(']');
+            break;
+        case 2:
+            text = QStringLiteral("[%1]:%2").arg(zoned).arg(generator.pick(65536));
+            break;
+        }
+        const bool bracketed = text.startsWith(QLatin1Char('['));
+        if (prefix >= 0 && !bracketed)
+            text += QLatin1Char('/') + QString::number(prefix);
+        if (generator.pick(4) == 0)
+            text = QStringLiteral(" \t") + text + QStringLiteral("\n ");
+        const PasteVerdict verdict = Ipv6Rules::judgePaste(text);
+        if (prefix > 128 && !bracketed) {
+            QVERIFY2(verdict.outcome == PasteVerdict::Refused, qPrintable(text));
+            QCOMPARE(verdict.refusal, PasteVerdict::BadPrefix);
+            QCOMPARE(verdict.refusedText, QString::number(prefix));
+            continue;
+        }
+        QVERIFY2(verdict.outcome == PasteVerdict::Taken, qPrintable(text));
+        QVERIFY2(verdict.address == address, qPrintable(text));
+        QCOMPARE(verdict.prefix, bracketed ? -1 : prefix);
+        QCOMPARE(verdict.zone, zone);
+    }
 }
 
 void tst_Ipv6Rules::paste_data()

@@ -222,11 +222,16 @@ void tst_Ipv6Typing::typedFormsGiveTheAddress()
                 digits = digits.toUpper();
             keys += digits;
         }
+        // An input method's full-width digits and colons, now and then.
+        if (rng.bounded(8) == 0) {
+            for (QChar &c : keys)
+                c = rng.bounded(2) ? QChar(char16_t(c.unicode() + 0xFEE0)) : c;
+        }
         Ipv6Rules::Address read;
         QVERIFY2(Ipv6Rules::parse(keys, &read) && read == address, qPrintable(keys));
         Ipv6Typing typing;
         for (const QChar key : keys) {
-            const bool taken = key == QLatin1Char(':') ? typing.typeColon() : typing.typeDigit(key);
+            const bool taken = Ipv6Rules::isColon(key) ? typing.typeColon() : typing.typeDigit(key);
             QVERIFY2(taken, qPrintable(keys));
             const QStringList fields = typing.fields();
             QCOMPARE(fields.size(), 8);
