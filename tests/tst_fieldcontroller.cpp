@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// What the person's keys do to an editor, decided by the controller alone: one table of keys
-// typed and the texts, focus, selection, refusals and warnings they leave, run against a front
-// end of plain strings, with the widget's options and with Qt Quick's. No window.
+// What the person's keys do to an editor, decided by the controller alone: the table of
+// controllertable.h run against a front end of plain strings, with the widget's options and
+// with Qt Quick's. No window.
 
 #include "addressmodel.h"
+#include "controllertable.h"
 #include "fieldcontroller.h"
 
 #include <QClipboard>
@@ -197,8 +198,8 @@ private Q_SLOTS:
 
 void tst_FieldController::keys_data()
 {
-    QTest::addColumn<QString>("frontEnd"); // "widget", "quick" or "both"
-    QTest::addColumn<QString>("rule"); // "netmask", "tip", "none", "range1" or ""
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("texts");
@@ -206,155 +207,10 @@ void tst_FieldController::keys_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("rejections");
     QTest::addColumn<QString>("log");
-
-    // Typing and separators.
-    QTest::newRow("dots") << "both"
-                          << ""
-                          << ""
-                          << "10.0.0.1"
-                          << "10.0.0.1" << 3 << false << 0 << "";
-    QTest::newRow("three digits move on") << "both"
-                                          << ""
-                                          << ""
-                                          << "1921681"
-                                          << "192.168.1." << 2 << false << 0 << "";
-    QTest::newRow("comma") << "both"
-                           << ""
-                           << ""
-                           << "7,8"
-                           << "7.8.." << 1 << false << 0 << "";
-    QTest::newRow("separator in an empty field") << "both"
-                                                 << ""
-                                                 << ""
-                                                 << "."
-                                                 << "..." << 0 << false << 0 << "";
-    QTest::newRow("separator in the last field") << "both"
-                                                 << ""
-                                                 << ""
-                                                 << "1.2.3.4."
-                                                 << "1.2.3.4" << 3 << false << 0 << "";
-    QTest::newRow("separator over a selection") << "both"
-                                                << ""
-                                                << ""
-                                                << "1.2<left><right>."
-                                                << "1.2.." << 1 << true << 0 << "";
-    // Moving between the fields.
-    QTest::newRow("backspace into the previous field") << "both"
-                                                       << ""
-                                                       << ""
-                                                       << "12.<bs>"
-                                                       << "12..." << 0 << false << 0 << "";
-    QTest::newRow("backspace in the first field") << "both"
-                                                  << ""
-                                                  << ""
-                                                  << "12<bs>"
-                                                  << "1..." << 0 << false << 0 << "";
-    QTest::newRow("right selects the next field") << "both"
-                                                  << ""
-                                                  << ""
-                                                  << "1.2<left><right>"
-                                                  << "1.2.." << 1 << true << 0 << "";
-    QTest::newRow("left keeps the cursor at the end") << "both"
-                                                      << ""
-                                                      << ""
-                                                      << "1.2<left>"
-                                                      << "1.2.." << 0 << false << 0 << "";
-    QTest::newRow("tab") << "both"
-                         << ""
-                         << ""
-                         << "1<tab><tab>"
-                         << "1..." << 2 << false << 0 << "";
-    QTest::newRow("tab out of the last field") << "both"
-                                               << ""
-                                               << ""
-                                               << "1.2.3.4<tab>"
-                                               << "1.2.3.4" << 3 << false << 0 << "tab-out";
-    // Refusals in each warning style.
-    QTest::newRow("out of range, dialog") << "both"
-                                          << ""
-                                          << ""
-                                          << "300"
-                                          << "255..." << 1 << false << 1 << "dialog@0";
-    QTest::newRow("out of range, tip") << "both"
-                                       << "tip"
-                                       << ""
-                                       << "300"
-                                       << "255..." << 0 << true << 1 << "tip@0";
-    QTest::newRow("out of range, no warning") << "both"
-                                              << "none"
-                                              << ""
-                                              << "300"
-                                              << "255..." << 0 << true << 1 << "";
-    QTest::newRow("typed again over the replacement") << "both"
-                                                      << "tip"
-                                                      << ""
-                                                      << "3001"
-                                                      << "1..." << 0 << false << 1 << "tip@0";
-    QTest::newRow("range checked on leaving") << "both"
-                                              << "range1"
-                                              << ""
-                                              << "1.5."
-                                              << "1.10.." << 2 << false << 1 << "dialog@1";
-    QTest::newRow("not a mask octet") << "both"
-                                      << "netmask"
-                                      << ""
-                                      << "250"
-                                      << "248..." << 1 << false << 1 << "dialog@0";
-    // Return and Enter.
-    QTest::newRow("return finishes") << "widget"
-                                     << ""
-                                     << ""
-                                     << "1<ret>"
-                                     << "1..." << 0 << false << 0 << "finished@0";
-    QTest::newRow("return moves on while incomplete") << "quick"
-                                                      << ""
-                                                      << ""
-                                                      << "1<ret>2<enter>"
-                                                      << "1.2.." << 2 << false << 0 << "";
-    QTest::newRow("return finishes a whole address")
-            << "quick"
-            << ""
-            << ""
-            << "1.2.3<ret>4<ret>"
-            << "1.2.3.4" << 3 << false << 0 << "finished@3";
-    QTest::newRow("return refuses a broken netmask")
-            << "both"
-            << "netmask"
-            << ""
-            << "255.0.255.0<ret>"
-            << "255.0.0.0" << 3 << false << 1 << "dialog@2";
-    QTest::newRow("return refuses a broken netmask, tip")
-            << "both"
-            << "netmask tip"
-            << ""
-            << "255.0.255.0<ret>"
-            << "255.0.0.0" << 3 << false << 1 << "tip@2";
-    // The clipboard.
-    QTest::newRow("paste an address") << "both"
-                                      << ""
-                                      << "10.1.2.3"
-                                      << "<paste>"
-                                      << "10.1.2.3" << 3 << false << 0 << "";
-    QTest::newRow("paste octets from the second field") << "both"
-                                                        << ""
-                                                        << "7.8"
-                                                        << "1.<paste>"
-                                                        << "1.7.8." << 3 << false << 0 << "";
-    QTest::newRow("paste a refused address") << "both"
-                                             << "tip"
-                                             << "1.2.3.400"
-                                             << "<paste>"
-                                             << "..." << 0 << false << 1 << "tip@0";
-    QTest::newRow("paste no address") << "both"
-                                      << ""
-                                      << "1x"
-                                      << "5<paste>"
-                                      << "5..." << 0 << false << 0 << "";
-    QTest::newRow("paste into a netmask, refused") << "both"
-                                                   << "netmask"
-                                                   << "255.0.255.0"
-                                                   << "<paste>"
-                                                   << "..." << 0 << false << 1 << "dialog@0";
+    for (const ControllerRow &row : controllerRows)
+        QTest::newRow(row.name) << row.frontEnd << row.rule << row.clipboard << row.keys
+                                << row.texts << row.focus << row.selected << row.rejections
+                                << row.log;
 }
 
 void tst_FieldController::keys()

@@ -327,7 +327,8 @@ void FieldController::warningClosed()
     if (then == After::ReplaceMask) {
         const QStringList refused = afterMask;
         afterMask.clear();
-        model->replaceMask(refused);
+        if (model->replaceMask(refused) && alive)
+            selectFocused();
         return;
     }
     const QString entry = afterEntry;
@@ -336,6 +337,19 @@ void FieldController::warningClosed()
         return;
     if (afterMoveOn && !isLast(afterField) && !model->isReadOnly())
         moveToNext(afterField);
+    else
+        selectFocused();
+}
+
+// After a dialog, as the focus coming back from it selects a field.
+void FieldController::selectFocused()
+{
+    for (int field = 0; field < model->fieldCount(); ++field) {
+        if (frontEnd->hasFocus(field)) {
+            frontEnd->selectAll(field);
+            return;
+        }
+    }
 }
 
 bool FieldController::alertsRefusal(AddressModel::Source source) const
@@ -415,6 +429,8 @@ bool FieldController::refuse(int field, const QString &entry, const AddressRules
             return false;
         if (moveOn && !isLast(field) && !model->isReadOnly())
             moveToNext(field);
+        else
+            selectFocused();
         return true;
     }
     if (!model->replace(field, entry) || !alive)
@@ -458,7 +474,9 @@ bool FieldController::refuseWholeMask()
     }
     if (!model->replaceMask(refused) || !alive)
         return true;
-    if (style == AddressModel::ToolTipWarning)
+    if (style == AddressModel::DialogWarning)
+        selectFocused();
+    else if (style == AddressModel::ToolTipWarning)
         showTip(check.field, message);
     return true;
 }

@@ -131,6 +131,7 @@ private:
     bool refuseWholeMask();
     void warn(int field, const QString &message);
     void showTip(int field, const QString &message);
+    void selectFocused();
     bool isLast(int field) const { return field == model->fieldCount() - 1; }
 
     AddressModel *const model;
