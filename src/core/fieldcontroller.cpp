@@ -189,9 +189,9 @@ bool FieldController::inputMethod(int field, QInputMethodEvent *event)
     const AddressModel::Change change(model);
     if (!isSeparatorText(event->commitString())) {
         // Nothing a person does changes a read-only field, an input method's commit included,
-        // and its replacement of text around the cursor, which may commit nothing.
-        if (model->isReadOnly()
-            && (!event->commitString().isEmpty() || event->replacementLength() > 0)) {
+        // its replacement of text around the cursor, which may commit nothing, and its preedit;
+        // Qt 6's line edit would take them all.
+        if (model->isReadOnly()) {
             event->ignore();
             return true;
         }
