@@ -18,11 +18,25 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QVariant>
+
+namespace {
+
+// Enter moves on while the address is incomplete, as an on-screen keyboard may have no "."; the
+// dialog lives in the field's view and eats its keys.
+FieldController::Options quickOptions()
+{
+    FieldController::Options options;
+    options.enterMovesOn = true;
+    options.dialogInEditor = true;
+    return options;
+}
+
+} // namespace
 
 DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
     : model(field, this)
+    , controller(&model, this, field, quickOptions())
     , q(field)
     , validator(new OctetValidator(this))
 {
@@ -352,23 +366,7 @@ bool DotquadFieldPrivate::personEditing() const
 void DotquadFieldPrivate::deliverTextEdited()
 {
     const int field = indexOf(sender());
-    const QString text = octetText(field);
-    if (text.length() != AddressRules::longestOctet)
-        return;
-    // The warning may delete the field: it waits until the input's key handling is over, or
-    // for the next turn of the event loop after an input method's commit.
-    // The address this entry makes is reported after its check, as the widget reports it.
-    if (handlingKey == field) {
-        pendingEntry = text;
-    } else {
-        model.holdReports();
-        QTimer::singleShot(0, this, [this, field, text] {
-            QPointer<QObject> guard(q);
-            completeEntry(field, text);
-            if (guard)
-                model.releaseReports();
-        });
-    }
+    controller.edited(field, octetText(field));
 }
 
 void DotquadFieldPrivate::updateAcceptable()
@@ -415,8 +413,7 @@ void DotquadFieldPrivate::addressChanged(const QString &address)
 void DotquadFieldPrivate::octetRejected(int field, const QString &text, const QString &message,
                                         AddressModel::Source source)
 {
-    // Assistive technology hears of its refused edit; the person's warning follows elsewhere.
-    if (source == AddressModel::Source::Assistive && inputs[field] && QAccessible::isActive()) {
+    if (inputs[field] && QAccessible::isActive() && controller.alertsRefusal(source)) {
         QAccessibleEvent alert(inputs[field], QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
@@ -447,47 +444,21 @@ void DotquadFieldPrivate::readOnlyChanged()
 
 void DotquadFieldPrivate::pasteInto(int field)
 {
-    // Modal to the host's paste() as to the keys: a refused paste's dialog would take the open
-    // one's replacement away.
-    if (model.isReadOnly() || !inputs[field] || dialogOpen)
+    if (!inputs[field] || controller.paste(field, QGuiApplication::clipboard()->text()))
         return;
-    const AddressModel::Paste paste = model.judgePaste(field, QGuiApplication::clipboard()->text());
-    if (paste.outcome == AddressModel::Paste::NoAddress) {
-        // Anything else is the input's own paste, through its validator.
-        followEdits(field);
-        personPasting = true;
-        QMetaObject::invokeMethod(inputs[field], "paste");
-        personPasting = false;
-        return;
-    }
-    // Longer than an octet and no address: the input's paste would keep its first characters.
-    if (paste.outcome == AddressModel::Paste::Ignored)
-        return;
-    // The address is reported on the way, and a slot may delete the field.
-    QPointer<QObject> guard(q);
-    if (!model.paste(paste, AddressModel::Source::Person) || !guard)
-        return;
-    if (paste.outcome == AddressModel::Paste::Refused) {
-        warn(field, paste.message);
-        return;
-    }
-    // Focus goes to the octet after the pasted ones, or stays at the end of the last.
-    const int after = paste.first + paste.octets.size();
-    if (after < 4) {
-        inputs[after]->forceActiveFocus(Qt::OtherFocusReason);
-        selectAllOf(after);
-    } else {
-        inputs[3]->forceActiveFocus(Qt::OtherFocusReason);
-        inputs[3]->setProperty("cursorPosition", model.text(3).length());
-    }
+    // No address: the input's own paste, through its validator.
+    followEdits(field);
+    personPasting = true;
+    QMetaObject::invokeMethod(inputs[field], "paste");
+    personPasting = false;
 }
 
 void DotquadFieldPrivate::copyFrom(int field)
 {
-    if (inputs[field] && !inputs[field]->property("selectedText").toString().isEmpty())
+    if (inputs[field] && hasSelectedText(field))
         QMetaObject::invokeMethod(inputs[field], "copy");
-    else if (!model.address().isEmpty())
-        QGuiApplication::clipboard()->setText(model.address());
+    else
+        controller.copyAddress();
 }
 
 void DotquadFieldPrivate::selectAllOf(int field)

@@ -5,11 +5,10 @@
 #define DOTQUADFIELDPRIVATE_H
 
 #include "addressmodel.h"
+#include "fieldcontroller.h"
 
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 QT_BEGIN_NAMESPACE
 class QFont;
@@ -24,9 +23,11 @@ struct AccessibleMembers;
 struct TextMembers;
 
 // The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
-// octet inputs, turns the inputs' events into the model's requests (octetevents.cpp) and tells
-// the person of refusals.
-class DotquadFieldPrivate : public QObject, public AddressModel::View
+// octet inputs, turns the inputs' events into the controller's calls (octetevents.cpp) and
+// carries out its answers, telling the person of refusals (fieldwarning.cpp).
+class DotquadFieldPrivate : public QObject,
+                            public AddressModel::View,
+                            private FieldController::FrontEnd
 {
     Q_OBJECT
 
@@ -44,6 +45,7 @@ public:
     void selectAllOf(int field);
 
     AddressModel model;
+    FieldController controller;
 
     // AddressModel::View
     void showText(int field, const QString &text) override;
@@ -94,28 +96,29 @@ private:
     void showReadOnly();
 
     // octetevents.cpp
-    bool keyPress(int field, QKeyEvent *event);
-    bool tabKey(int field, bool forward);
+    // Tab or Backtab out of an outer octet, where the Tab chain leads.
+    bool tabOut(int field, bool forward);
     // A press on the frame beside the octets, which focuses the field as a press on a text
     // field does.
     void framePressed();
-    bool inputMethod(int field, QInputMethodEvent *event);
-    void forward(int field, QEvent *event);
-    void repairCursor(int field);
-    bool canAdvance(int field) const;
-    void moveToPrev(int field);
-    void moveToNext(int field);
     void finish(bool returnPressed);
 
-    // The completion check (fieldwarning.cpp).
-    void completeEntry(int field, const QString &entry);
-    void checkLeftEntry(int field, const QString &entry);
-    bool refuseWholeMask();
-    void refuse(int field, const QString &entry, const AddressRules::Refusal &refusal,
-                bool moveOn);
-    void warn(int field, const QString &message);
+    // FieldController::FrontEnd (octetevents.cpp)
+    bool hasSelectedText(int field) const override;
+    bool hasFocus(int field) const override;
+    void focusField(int field, Qt::FocusReason reason,
+                    FieldController::Selection selection) override;
+    void selectAll(int field) override;
+    void forward(int field, QEvent *event) override;
+    void repairCursor(int field) override;
+    void finish(int field, QKeyEvent *returnKey) override;
+
+    // How a refusal is told (fieldwarning.cpp).
+    void showWarning(AddressModel::WarningStyle style, int field, const QString &message) override;
+    void hideWarning() override;
+    void closeWarning() override;
     void showTip(int field, const QString &message);
-    void showDialog(const QString &message, std::function<void()> then);
+    void showDialog(const QString &message);
     void hideTip();
 
     DotquadField *const q;
@@ -125,22 +128,11 @@ private:
     const TextMembers *members = nullptr;
     const AccessibleMembers *accessible = nullptr;
     QValidator *validator;
-    // Set while an input handles a key forwarded to it, so that an entry completed by that key
-    // is checked once the input is done with it.
-    int handlingKey = -1;
-    QString pendingEntry;
     QQuickItem *forwarding = nullptr;
     bool personPasting = false;
     bool acceptable = true;
     bool changedSinceFinished = false;
     bool tipShown = false;
-    // The dialog leaves the focus in the octet, which hands it the keys that close it.
-    bool dialogOpen = false;
-    // What the dialog's closing does: the replacement, and the move to the next octet.
-    std::function<void()> afterDialog;
-    // The key whose press closed the dialog: its auto-repeats, while it is held, are the
-    // dialog's still.
-    int closingKey = 0;
     // Why the last octet to lose the focus lost it.
     Qt::FocusReason focusOutReason = Qt::OtherFocusReason;
 };

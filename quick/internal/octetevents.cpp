@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// What the octet inputs' events do: the keys that move between them, separators, Return,
-// focus, input methods and the clipboard's keys.
+// The octet inputs' events, turned into the controller's calls, and what the controller has
+// the octets do.
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
-#include "addressrules.h"
-#include "separatorkeys.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -16,8 +14,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
-
 
 bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
 {
@@ -31,25 +27,20 @@ bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // The address is reported as the key's event ends, as the widget reports it: a slot
-        // may delete the field then, and nothing here touches it after.
-        const AddressModel::Change change(&model);
-        return keyPress(field, static_cast<QKeyEvent *>(event));
-    }
-    case QEvent::KeyRelease: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == closingKey && !key->isAutoRepeat())
-            closingKey = 0;
-        return false;
-    }
-    case QEvent::InputMethod: {
-        if (dialogOpen) {
-            event->ignore();
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (controller.keyPress(field, key))
             return true;
-        }
-        const AddressModel::Change change(&model);
-        return inputMethod(field, static_cast<QInputMethodEvent *>(event));
+        // Tab out of an outer octet: where the Tab chain leads, or the host's items'.
+        if (!tabOut(field, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)))
+            return false;
+        key->accept();
+        return true;
     }
+    case QEvent::KeyRelease:
+        controller.keyRelease(field, static_cast<QKeyEvent *>(event));
+        return false;
+    case QEvent::InputMethod:
+        return controller.inputMethod(field, static_cast<QInputMethodEvent *>(event));
     case QEvent::FocusOut:
         focusOutReason = static_cast<QFocusEvent *>(event)->reason();
         return false;
@@ -82,129 +73,10 @@ void DotquadFieldPrivate::forward(int field, QEvent *event)
     forwarding = nullptr;
 }
 
-bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
-{
-    // A key held to close the dialog goes on repeating after it closed: the repeats are
-    // still the dialog's, up to the key's release.
-    if (closingKey) {
-        if (event->isAutoRepeat() && event->key() == closingKey) {
-            event->accept();
-            return true;
-        }
-        closingKey = 0;
-    }
-    // Modal: no key reaches the octet while the dialog is open; these close it, as OK does.
-    if (dialogOpen) {
-        event->accept();
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Space:
-            if (!event->isAutoRepeat()) {
-                closingKey = event->key();
-                QMetaObject::invokeMethod(view, "closeDialog");
-            }
-            break;
-        default:
-            break;
-        }
-        return true;
-    }
-    if (tipShown)
-        hideTip();
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        pasteInto(field);
-        return true;
-    }
-    if (event->matches(QKeySequence::Copy)
-        && inputs[field]->property("selectedText").toString().isEmpty()) {
-        event->accept();
-        copyFrom(field);
-        return true;
-    }
-    // Qt's TextInput cuts the character after the cursor when nothing is selected, uncopied;
-    // a line edit cuts nothing then.
-    if (event->matches(QKeySequence::Cut)
-        && inputs[field]->property("selectedText").toString().isEmpty()) {
-        event->accept();
-        return true;
-    }
-    if (isSeparatorKey(event)) {
-        // Never typed into the field: the validator would refuse it anyway.
-        event->accept();
-        if (canAdvance(field))
-            moveToNext(field);
-        return true;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        // A netmask that is none is refused instead of finished.
-        if (model.mode() == AddressRules::Mode::Netmask && refuseWholeMask())
-            return true;
-        // An on-screen keyboard's digits may have no ".": Enter moves on to the next octet
-        // until the address is complete.
-        if (field < 3 && model.address().isEmpty())
-            moveToNext(field);
-        else
-            finish(true);
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            && tabKey(field,
-                      event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier))) {
-            event->accept();
-            return true;
-        }
-        break;
-    case Qt::Key_Backspace:
-        if (field > 0 && model.text(field).isEmpty()) {
-            event->accept();
-            moveToPrev(field);
-            return true;
-        }
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        if (field > 0) {
-            event->accept();
-            moveToPrev(field);
-            return true;
-        }
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        if (field < 3) {
-            event->accept();
-            moveToNext(field);
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-
-    handlingKey = field;
-    forward(field, event);
-    handlingKey = -1;
-    repairCursor(field);
-    if (!pendingEntry.isNull()) {
-        const QString entry = pendingEntry;
-        pendingEntry.clear();
-        completeEntry(field, entry);
-    }
-    return true;
-}
-
 // Qt's TextInput, as Qt's line edit (5.15 and 6.4 alike), restores on redo the cursor of an
 // undo step's marker, which can lie past the text: "1", Home, End, "2", undo twice and redo
 // leave the cursor at 2 in "1". The next edit builds its text from there, the validator refuses
-// it, and the rollback leaves a space in the octet. Undo and redo come with whatever keys the
-// platform binds to them, so every key the input handles is followed by the repair.
+// it, and the rollback leaves a space in the octet.
 void DotquadFieldPrivate::repairCursor(int field)
 {
     QQuickItem *input = inputs[field];
@@ -217,44 +89,15 @@ void DotquadFieldPrivate::repairCursor(int field)
     input->setProperty("cursorPosition", length);
 }
 
-bool DotquadFieldPrivate::inputMethod(int field, QInputMethodEvent *event)
+// The field is a stop of the Tab chain itself, as its activeFocusOnTab makes it, but one that
+// hands the focus to an octet: Qt's own step, landing on it from its first octet or around the
+// window's end, would stay.
+bool DotquadFieldPrivate::tabOut(int field, bool forward)
 {
-    const bool separator = isSeparatorText(event->commitString());
-    if (!separator) {
-        // Nothing a person does changes a read-only field, an input method's commit included,
-        // and its replacement of text around the cursor, which may commit nothing.
-        if (model.isReadOnly()
-            && (!event->commitString().isEmpty() || event->replacementLength() > 0)) {
-            event->ignore();
-            return true;
-        }
-        forward(field, event);
-        return true;
-    }
-    const bool advance = canAdvance(field);
-    // The separator never lands in the field; a preedit in the same event is the input's.
-    QInputMethodEvent rest(event->preeditString(), event->attributes());
-    forward(field, &rest);
-    event->accept();
-    if (advance)
-        moveToNext(field);
-    return true;
-}
-
-// Tab and Backtab move between the octets, in the Tab chain or not: the field is one control.
-// Out of the outer octets they lead where the chain leads. The field is a stop of the chain
-// itself, as its activeFocusOnTab makes it, but one that hands the focus to an octet: Qt's own
-// step, landing on it from its first octet or around the window's end, would stay.
-bool DotquadFieldPrivate::tabKey(int field, bool forward)
-{
-    const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    if (forward ? field < 3 : field > 0) {
-        inputs[forward ? field + 1 : field - 1]->forceActiveFocus(reason);
-        return true;
-    }
     // Out of the chain, the outer octets' Tab is the host's items', as any item's is.
     if (!q->activeFocusOnTab())
         return false;
+    const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     QQuickItem *next = inputs[field]->nextItemInFocusChain(forward);
     if (next == q)
         next = q->nextItemInFocusChain(forward);
@@ -265,23 +108,36 @@ bool DotquadFieldPrivate::tabKey(int field, bool forward)
     return true;
 }
 
-bool DotquadFieldPrivate::canAdvance(int field) const
+bool DotquadFieldPrivate::hasSelectedText(int field) const
 {
-    return field < 3 && !model.text(field).isEmpty()
-            && inputs[field]->property("selectedText").toString().isEmpty();
+    return !inputs[field]->property("selectedText").toString().isEmpty();
 }
 
-void DotquadFieldPrivate::moveToPrev(int field)
+bool DotquadFieldPrivate::hasFocus(int field) const
 {
-    QQuickItem *prev = inputs[field - 1];
-    prev->forceActiveFocus(Qt::OtherFocusReason);
-    prev->setProperty("cursorPosition", model.text(field - 1).length());
+    return inputs[field] && inputs[field]->hasActiveFocus();
 }
 
-void DotquadFieldPrivate::moveToNext(int field)
+void DotquadFieldPrivate::focusField(int field, Qt::FocusReason reason,
+                                     FieldController::Selection selection)
 {
-    inputs[field + 1]->forceActiveFocus(Qt::OtherFocusReason);
-    selectAllOf(field + 1);
+    QQuickItem *input = inputs[field];
+    input->forceActiveFocus(reason);
+    if (selection == FieldController::Selection::All)
+        selectAllOf(field);
+    else if (selection == FieldController::Selection::CursorAtEnd)
+        input->setProperty("cursorPosition", model.text(field).length());
+}
+
+void DotquadFieldPrivate::selectAll(int field)
+{
+    selectAllOf(field);
+}
+
+void DotquadFieldPrivate::finish(int field, QKeyEvent *returnKey)
+{
+    Q_UNUSED(field)
+    finish(returnKey != nullptr);
 }
 
 namespace {
@@ -303,36 +159,22 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
 {
     // Whatever gave the focus, a tap included: the press has placed the cursor by now.
     if (focused) {
-        selectAllOf(field);
+        controller.focusEntered(field);
         return;
     }
     // The field's own dialog takes the focus for a while; that is no leaving.
-    if (dialogOpen)
+    if (controller.isDialogOpen())
         return;
     QQuickWindow *window = q->window();
-    // A netmask's octet and one with a range are checked on leaving too: "25" is no mask
-    // octet, "5" is below a minimum of 10. Not while the window loses the focus.
-    const QString entry = model.text(field);
-    if (model.checksOnLeaving(field) && !model.isReadOnly() && !entry.isEmpty() && window
-        && window->isActive()) {
-        QTimer::singleShot(0, this, [this, field, entry] { checkLeftEntry(field, entry); });
-    }
-    if (window && isOctet(window->activeFocusItem()))
-        return;
+    const bool active = window && window->isActive();
+    const bool leaves = !window || !isOctet(window->activeFocusItem());
     // Focus left the control. The field's focus, given again from code or by a press on the
     // frame, enters at the first octet; the window's, given back after a switch or a popup,
     // returns to the octet that had it.
-    if (window && window->isActive() && focusOutReason != Qt::ActiveWindowFocusReason
+    if (leaves && active && focusOutReason != Qt::ActiveWindowFocusReason
         && focusOutReason != Qt::PopupFocusReason && !inPopup(window->activeFocusItem()))
         inputs[0]->setFocus(true);
-    // Focus left the control: a netmask is checked whole, once its octets' own checks are done.
-    if (tipShown)
-        hideTip();
-    if (model.mode() == AddressRules::Mode::Netmask && !model.isReadOnly() && window
-        && window->isActive())
-        QTimer::singleShot(0, this, [this] { refuseWholeMask(); });
-    // Once the checks are done, and Qt's focus change is over: a slot may delete the field.
-    QTimer::singleShot(0, this, [this] { finish(false); });
+    controller.focusLeft(field, active, leaves);
 }
 
 void DotquadFieldPrivate::finish(bool returnPressed)

@@ -87,6 +87,9 @@ public:
     void releaseReports();
 
     // --- The fields' texts and the address they make.
+    int fieldCount() const { return 4; }
+    // The most characters a field holds.
+    int fieldWidth() const { return AddressRules::longestOctet; }
     QString text(int field) const { return texts[field]; }
     QStringList fieldTexts() const;
     // "%1.%2.%3.%4" with the texts as they stand.

@@ -5,6 +5,7 @@
 #define DOTQUADPART_H
 
 #include "addressmodel.h"
+#include "fieldcontroller.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -24,10 +25,10 @@ protected:
     ~FieldFocusWatcher() = default;
 };
 
-// One octet of the address. Internal: the editor creates four, links each to its neighbours
-// and to the editor's model. A field handles its events only (keys and separators, focus, its
-// menu, the clipboard and drops, the undo repair) and turns each change into a request to the
-// model; it never knows the editor.
+// One octet of the address. Internal: the editor creates four and links each to the editor's
+// model and to its controller, which knows the neighbours. A field turns its events (keys, input
+// methods, focus, its menu, the clipboard and drops) into the controller's calls, which decide what
+// they do; it never knows the editor.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
@@ -35,10 +36,9 @@ class DotquadPart : public QLineEdit
 public:
     explicit DotquadPart(QWidget *parent = nullptr);
 
-    void setPrevLineEdit(DotquadPart *lineEdit);
-    void setNextLineEdit(DotquadPart *lineEdit);
-    // Field `index` of the editor whose state `model` holds; null while the editor dies.
-    void setModel(AddressModel *model, int index);
+    // Field `index` of the editor whose state `model` holds and whose input `controller`
+    // decides; both null while the editor dies.
+    void setModel(AddressModel *model, FieldController *controller, int index);
     AddressModel *model() const { return addressModel; }
     int index() const { return fieldIndex; }
     void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
@@ -48,6 +48,13 @@ public:
     // The width QLineEdit needs inside its margins to show three digits of `font` unscrolled:
     // the digits, the cursor, the bearings it allows for and its two pixels a side.
     static int octetWidth(const QFont &font, const QStyle *style);
+
+    // What the controller has the field do (see FieldController::FrontEnd).
+    void forwardEvent(QEvent *event);
+    void repairCursor();
+    void showWarningBox(const QString &message);
+    void showWarningTip(const QString &message);
+    void hideWarningTip();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -65,43 +72,16 @@ private Q_SLOTS:
 
 private:
     void initDotquadPart();
-    void handleKey(QKeyEvent *event);
-    void moveToPrev();
-    void moveToNext();
-    bool canAdvance() const;
-    void completeEntry(const QString &entry);
-    void checkLeftEntry(const QString &entry);
-    bool refuseEntry(const QString &entry, const AddressRules::Refusal &refusal);
-    bool refuseWholeMask();
-    void warn(const QString &message);
-    void showWarningBox(const QString &message);
-    void showWarningTip(const QString &message);
-    void hideWarningTip();
     void undoOrRedo(bool redo);
-    void repairCursor();
 
-    // The clipboard, the context menu and drops (fieldclipboard.cpp). Each is true when the
-    // editor handled the text (an address taken or refused, or too long a text ignored).
-    bool pasteOrCopyKey(QKeyEvent *event);
-    bool pasteText(const QString &text);
-    void takePaste(const AddressModel::Paste &paste);
+    // The context menu's paste and copy (fieldclipboard.cpp).
     void pasteFromClipboard();
     void copyAddress();
 
-    DotquadPart *prevLineEdit;
-    DotquadPart *nextLineEdit;
     AddressModel *addressModel = nullptr;
+    FieldController *controller = nullptr;
     FieldFocusWatcher *focusWatcher = nullptr;
     int fieldIndex = 0;
-    // Set while QLineEdit handles a key, so that an entry completed by that key is checked
-    // once the toolkit is done with it (see slot_text_Edited).
-    bool handlingKey = false;
-    QString pendingEntry;
-    // A tool tip due once the key that made the refused entry is released: on some platforms
-    // Qt's tool tip hides at any key event, that release included.
-    QString pendingTip;
-    // Set while an entry completed by a key is checked.
-    bool tipOnRelease = false;
 };
 
 #endif // DOTQUADPART_H

@@ -26,9 +26,23 @@ void AccessibilityNotifier::warningShown(QWidget *field, const QString &message)
         accessibilityNotifier->tipShown(field, message);
 }
 
+namespace {
+
+// The widget's line edits place the cursor where a press lands; Return finishes at once; Qt's
+// tool tip waits for the key's release; the message box is modal and runs to its end.
+FieldController::Options widgetOptions()
+{
+    FieldController::Options options;
+    options.tipAfterKeyRelease = true;
+    return options;
+}
+
+} // namespace
+
 DotquadPrivate::DotquadPrivate(Dotquad *editor)
     : QObject(editor)
     , model(this, this)
+    , controller(&model, this, this, widgetOptions())
     , editor(editor)
 {
 }
@@ -48,7 +62,7 @@ void DotquadPrivate::attach()
 {
     frame = new EditorFrame(editor, &model, editor->partLineEdits[0]);
     for (int i = 0; i < 4; ++i) {
-        editor->partLineEdits[i]->setModel(&model, i);
+        editor->partLineEdits[i]->setModel(&model, &controller, i);
         editor->partLineEdits[i]->setFocusWatcher(frame);
     }
 }
@@ -56,7 +70,7 @@ void DotquadPrivate::attach()
 void DotquadPrivate::detach()
 {
     for (DotquadPart *field : editor->partLineEdits) {
-        field->setModel(nullptr, field->index());
+        field->setModel(nullptr, nullptr, field->index());
         field->setFocusWatcher(nullptr);
     }
     frame->detach();
@@ -116,10 +130,7 @@ void DotquadPrivate::octetRejected(int field, const QString &text, const QString
         return;
     // Assistive technology hears of its own refused edit; a person of a refusal that no box
     // tells.
-    const bool alert = source == AddressModel::Source::Assistive
-            || (source == AddressModel::Source::Person
-                && model.warningStyle() == AddressModel::ToolTipWarning && !model.isReadOnly());
-    if (alert)
+    if (controller.alertsRefusal(source))
         accessibilityNotifier->alert(editor->partLineEdits[field]);
 }
 
@@ -143,4 +154,67 @@ void DotquadPrivate::readOnlyChanged()
     for (DotquadPart *field : editor->partLineEdits)
         field->setReadOnly(model.isReadOnly());
     Q_EMIT editor->readOnlyChanged(model.isReadOnly());
+}
+
+bool DotquadPrivate::hasSelectedText(int field) const
+{
+    return editor->partLineEdits[field]->hasSelectedText();
+}
+
+bool DotquadPrivate::hasFocus(int field) const
+{
+    return editor->partLineEdits[field]->hasFocus();
+}
+
+void DotquadPrivate::focusField(int field, Qt::FocusReason reason,
+                                FieldController::Selection selection)
+{
+    DotquadPart *part = editor->partLineEdits[field];
+    part->setFocus(reason);
+    if (selection == FieldController::Selection::All)
+        part->selectAll();
+    else if (selection == FieldController::Selection::CursorAtEnd)
+        part->setCursorPosition(part->text().length());
+}
+
+void DotquadPrivate::selectAll(int field)
+{
+    editor->partLineEdits[field]->selectAll();
+}
+
+void DotquadPrivate::forward(int field, QEvent *event)
+{
+    editor->partLineEdits[field]->forwardEvent(event);
+}
+
+void DotquadPrivate::repairCursor(int field)
+{
+    editor->partLineEdits[field]->repairCursor();
+}
+
+void DotquadPrivate::showWarning(AddressModel::WarningStyle style, int field,
+                                 const QString &message)
+{
+    if (style == AddressModel::DialogWarning)
+        editor->partLineEdits[field]->showWarningBox(message);
+    else
+        editor->partLineEdits[field]->showWarningTip(message);
+}
+
+void DotquadPrivate::hideWarning()
+{
+    editor->partLineEdits[0]->hideWarningTip();
+}
+
+void DotquadPrivate::closeWarning()
+{
+    // The message box runs to its end inside showWarning().
+}
+
+void DotquadPrivate::finish(int field, QKeyEvent *returnKey)
+{
+    // Return reaches the editor's own line edit through the field's, which ignores it; focus
+    // leaving the editor is the frame's (EditorFrame::fieldFocusOut).
+    if (returnKey)
+        editor->partLineEdits[field]->forwardEvent(returnKey);
 }

@@ -5,6 +5,7 @@
 #define DOTQUADPRIVATE_H
 
 #include "addressmodel.h"
+#include "fieldcontroller.h"
 
 #include <QMargins>
 #include <QObject>
@@ -43,8 +44,9 @@ protected:
 // The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
 // object of the editor, made before the fields, holding the editor's model. It is the model's
 // view of the widget: it puts the model's texts into the fields and turns the model's reports
-// into the editor's signals. The editor reaches it through its first field's model.
-class DotquadPrivate : public QObject, private AddressModel::View
+// into the editor's signals; and the controller's front end, which carries out its answers on
+// the fields. The editor reaches it through its first field's model.
+class DotquadPrivate : public QObject, private AddressModel::View, private FieldController::FrontEnd
 {
 public:
     explicit DotquadPrivate(Dotquad *editor);
@@ -56,6 +58,7 @@ public:
     static DotquadPart *field(const Dotquad *editor, int index);
 
     AddressModel model;
+    FieldController controller;
 
     // Links the fields, once they exist, to the model and the frame.
     void attach();
@@ -80,6 +83,18 @@ private:
     void modeChanged() override;
     void warningStyleChanged() override;
     void readOnlyChanged() override;
+
+    bool hasSelectedText(int field) const override;
+    bool hasFocus(int field) const override;
+    void focusField(int field, Qt::FocusReason reason,
+                    FieldController::Selection selection) override;
+    void selectAll(int field) override;
+    void forward(int field, QEvent *event) override;
+    void repairCursor(int field) override;
+    void showWarning(AddressModel::WarningStyle style, int field, const QString &message) override;
+    void hideWarning() override;
+    void closeWarning() override;
+    void finish(int field, QKeyEvent *returnKey) override;
 
     Dotquad *const editor;
     EditorFrame *frame = nullptr;

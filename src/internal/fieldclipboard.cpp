@@ -11,10 +11,8 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -33,30 +31,6 @@ QAction *takeStandardAction(QMenu *menu, QLineEdit *edit, const char *slot, Meth
 }
 
 } // namespace
-
-// Ctrl+V, Shift+Insert and Copy with nothing selected; true when the key was taken.
-bool DotquadPart::pasteOrCopyKey(QKeyEvent *event)
-{
-    // No platform binds a plain digit to Paste or Copy: typing skips the walk through the key
-    // bindings that matches() makes.
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isDigit()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        if (!pasteText(QGuiApplication::clipboard()->text()))
-            return false;
-        event->accept();
-        return true;
-    }
-    if (event->matches(QKeySequence::Copy) && !hasSelectedText()
-        && !addressModel->address().isEmpty()) {
-        event->accept();
-        copyAddress();
-        return true;
-    }
-    return false;
-}
 
 void DotquadPart::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -97,9 +71,9 @@ void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()
-        && addressModel) {
+        && controller) {
         const AddressModel::Change change(addressModel);
-        if (pasteText(clipboard->text(QClipboard::Selection))) {
+        if (controller->paste(fieldIndex, clipboard->text(QClipboard::Selection))) {
             event->accept();
             return;
         }
@@ -111,7 +85,7 @@ void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
 
 void DotquadPart::dropEvent(QDropEvent *event)
 {
-    if (!addressModel) {
+    if (!controller) {
         QLineEdit::dropEvent(event);
         return;
     }
@@ -132,58 +106,20 @@ void DotquadPart::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    takePaste(paste);
-}
-
-// True when `text` held an address, which then was taken or refused whole, or was too long for
-// the field's own paste and so changed nothing.
-bool DotquadPart::pasteText(const QString &text)
-{
-    const AddressModel::Paste paste = addressModel->judgePaste(fieldIndex, text);
-    if (paste.outcome == AddressModel::Paste::NoAddress)
-        return false;
-    const AddressModel::Change change(addressModel);
-    takePaste(paste);
-    return true;
-}
-
-void DotquadPart::takePaste(const AddressModel::Paste &paste)
-{
-    QPointer<DotquadPart> alive(this);
-    if (!addressModel->paste(paste, AddressModel::Source::Person) || !alive)
-        return;
-    if (paste.outcome == AddressModel::Paste::Refused)
-        warn(paste.message);
-    if (paste.outcome != AddressModel::Paste::Taken)
-        return;
-    // Focus goes to the field after the pasted octets, or stays at the end of the last one.
-    const int last = paste.first + paste.octets.size() - 1;
-    DotquadPart *field = this;
-    while (field->fieldIndex < last && field->nextLineEdit)
-        field = field->nextLineEdit;
-    while (field->fieldIndex > last && field->prevLineEdit)
-        field = field->prevLineEdit;
-    if (field->nextLineEdit) {
-        field->nextLineEdit->setFocus(Qt::OtherFocusReason);
-        field->nextLineEdit->selectAll();
-    } else {
-        field->setFocus(Qt::OtherFocusReason);
-        field->setCursorPosition(field->text().length());
-    }
+    controller->takePaste(fieldIndex, paste);
 }
 
 void DotquadPart::pasteFromClipboard()
 {
-    if (!addressModel)
+    if (!controller)
         return;
     const AddressModel::Change change(addressModel);
-    if (!pasteText(QGuiApplication::clipboard()->text()))
+    if (!controller->paste(fieldIndex, QGuiApplication::clipboard()->text()))
         paste();
 }
 
 void DotquadPart::copyAddress()
 {
-    const QString whole = addressModel ? addressModel->address() : QString();
-    if (!whole.isEmpty())
-        QGuiApplication::clipboard()->setText(whole);
+    if (controller)
+        controller->copyAddress();
 }

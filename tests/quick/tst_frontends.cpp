@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // What the widget and the Qt Quick field do alike, each table driven through both, as a person
-// uses them: the replacement of a refused entry once the rules changed with its warning open,
-// and a pasted text that holds no address.
+// uses them: the controller's table of keys, the replacement of a refused entry once the rules
+// changed with its warning open, and a pasted text that holds no address.
 
+#include "controllertable.h"
 #include "dotquadtest.h"
 #include "quickfieldtest.h"
 
@@ -31,6 +32,42 @@ public:
     // bring is open, which a person then closes. The number of dialogs seen.
     virtual int typeWithWarning(const QString &keys, const std::function<void()> &whileOpen) = 0;
     virtual void pasteKey(const QString &clipboard) = 0;
+    // 0 for a dialog, 1 for a tool tip, 2 for none, as both front ends number them.
+    virtual void setWarningStyle(int style) = 0;
+    // Presses one of controllertable.h's keys in the focused octet.
+    virtual void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) = 0;
+    // Closes a dialog still open, as OK does; the number of dialogs seen.
+    virtual int closeDialogs() = 0;
+    virtual int focusedOctet() const = 0;
+    virtual bool hasSelectedText(int octet) const = 0;
+
+    // Types controllertable.h's keys.
+    void type(const QString &keys)
+    {
+        static const QHash<QString, Qt::Key> named = {
+                {QStringLiteral("<bs>"), Qt::Key_Backspace},
+                {QStringLiteral("<left>"), Qt::Key_Left},
+                {QStringLiteral("<right>"), Qt::Key_Right},
+                {QStringLiteral("<ret>"), Qt::Key_Return},
+                {QStringLiteral("<enter>"), Qt::Key_Enter},
+                {QStringLiteral("<tab>"), Qt::Key_Tab},
+                {QStringLiteral("<esc>"), Qt::Key_Escape},
+                {QStringLiteral("<paste>"), Qt::Key_Insert},
+        };
+        QString token;
+        for (const QChar c : keys) {
+            token += c;
+            if (token.startsWith(QLatin1Char('<')) && c != QLatin1Char('>'))
+                continue;
+            if (named.contains(token))
+                press(named.value(token),
+                      token == QLatin1String("<paste>") ? Qt::ShiftModifier : Qt::NoModifier,
+                      QString());
+            else
+                press(QTest::asciiToKey(token.at(0).toLatin1()), Qt::NoModifier, token);
+            token.clear();
+        }
+    }
 
 protected:
     static void parseRange(const QString &rule, int *field, int *minimum, int *maximum)
@@ -82,6 +119,26 @@ public:
         QGuiApplication::clipboard()->setText(clipboard);
         keyToFocus(Qt::Key_V, Qt::ControlModifier);
     }
+    void setWarningStyle(int style) override
+    {
+        w.editor->setWarningStyle(Dotquad::WarningStyle(style));
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) override
+    {
+        if (QWidget *focus = awaitFocusWidget())
+            QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
+    }
+    int closeDialogs() override
+    {
+        // The box is modal: it was open and closed inside the key, or the timer, that brought it.
+        QTest::qWait(20);
+        return closer.seen.size();
+    }
+    int focusedOctet() const override
+    {
+        return w.fields.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    }
+    bool hasSelectedText(int octet) const override { return w.fields.at(octet)->hasSelectedText(); }
 
 private:
     HostWindow w;
@@ -142,6 +199,26 @@ public:
         if (QObject *dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog")))
             QMetaObject::invokeMethod(dialog, "accept");
     }
+    void setWarningStyle(int style) override { host.field()->setProperty("warningStyle", style); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) override
+    {
+        QTest::sendKeyEvent(QTest::Click, &host.view, key, text, modifiers);
+    }
+    int closeDialogs() override
+    {
+        QTest::qWait(20);
+        QPointer<QObject> dialog =
+                host.field()->findChild<QObject *>(QStringLiteral("warningDialog"));
+        if (!dialog || !dialog->property("opened").toBool())
+            return 0;
+        QTest::keyClick(&host.view, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !dialog; }) ? 1 : 0;
+    }
+    int focusedOctet() const override { return host.focusedOctet(); }
+    bool hasSelectedText(int octet) const override
+    {
+        return !host.octet(octet)->property("selectedText").toString().isEmpty();
+    }
 
 private:
     QuickHost host;
@@ -170,6 +247,8 @@ class tst_FrontEnds : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void keys_data();
+    void keys();
     void rulesChangedWhileWarning_data();
     void rulesChangedWhileWarning();
     void pasteOfNoAddress_data();
@@ -179,6 +258,50 @@ private Q_SLOTS:
 void tst_FrontEnds::initTestCase()
 {
     silenceOffscreenNotes();
+}
+
+// The controller's table through the real fields: a front end that does what the controller
+// did not decide fails here. Tab out of the editor is each toolkit's own.
+void tst_FrontEnds::keys_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<int>("row");
+    for (const char *front : frontEnds) {
+        const bool widget = qstrcmp(front, "widget") == 0;
+        for (const ControllerRow &row : controllerRows) {
+            if (qstrcmp(row.frontEnd, "both") != 0
+                && (qstrcmp(row.frontEnd, "widget") == 0) != widget)
+                continue;
+            if (QByteArray(row.log).contains("tab-out"))
+                continue;
+            QTest::addRow("%s: %s", front, row.name) << front << int(&row - controllerRows);
+        }
+    }
+}
+
+void tst_FrontEnds::keys()
+{
+    QFETCH(QString, front);
+    QFETCH(int, row);
+    const ControllerRow &r = controllerRows[row];
+    const QString rule = QString::fromLatin1(r.rule);
+    const std::unique_ptr<FrontEnd> f = frontEnd(front);
+    if (rule.contains(QLatin1String("netmask")))
+        f->setRule(QStringLiteral("netmask"));
+    if (rule.contains(QLatin1String("tip")))
+        f->setWarningStyle(1);
+    if (rule.contains(QLatin1String("none")))
+        f->setWarningStyle(2);
+    if (rule == QLatin1String("range1"))
+        f->setRule(QStringLiteral("1:10-100"));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(r.clipboard));
+    QVERIFY(f->showAndFocus(0));
+    f->type(QString::fromLatin1(r.keys));
+    QCOMPARE(f->closeDialogs(), int(QByteArray(r.log).count("dialog@")));
+    QTRY_COMPARE(f->texts(), QString::fromLatin1(r.texts).split(QLatin1Char('.')));
+    QTRY_COMPARE(f->focusedOctet(), r.focus);
+    QCOMPARE(f->hasSelectedText(r.focus), r.selected);
+    QCOMPARE(f->rejections(), r.rejections);
 }
 
 // The replacement of a refused entry is written when the dialog closes, by the rules of that

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void assistiveEdits();
     void textChanges_data();
     void textChanges();
+    void refusalIsAlerted_data();
+    void refusalIsAlerted();
 };
 
 void tst_QuickAccessibility::initTestCase()
@@ -297,6 +299,41 @@ void tst_QuickAccessibility::textChanges()
     if (!QAccessible::isActive())
         QSKIP("Qt sends no events while no bridge is active");
     QCOMPARE(textEvents, changes);
+}
+
+// A person's refusal that no dialog tells is an alert at the octet, as the widget's field.
+void tst_QuickAccessibility::refusalIsAlerted_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("octetAlert");
+    QTest::newRow("dialog: the dialog is the alert") << 0 << false;
+    QTest::newRow("tool tip: an alert for the octet") << 1 << true;
+    QTest::newRow("none: the host's to tell") << 2 << false;
+}
+
+void tst_QuickAccessibility::refusalIsAlerted()
+{
+    QFETCH(int, style);
+    QFETCH(bool, octetAlert);
+    // Qt sends alerts only while a bridge is active: ctest runs this on the AT-SPI bus.
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bridge is active");
+    QuickHost host("Item { DotquadField { objectName: \"field\" } }");
+    host.field()->setProperty("warningStyle", style);
+    QVERIFY(host.showAndFocus(2));
+    alerts.clear();
+    typeKeys(&host.view, QStringLiteral("256"));
+    if (style == 0) {
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog")))
+                    && dialog->property("opened").toBool());
+        QTest::keyClick(&host.view, Qt::Key_Return);
+        QTRY_VERIFY(!dialog || !dialog->property("opened").toBool());
+    }
+    QTRY_COMPARE(host.octet(2)->property("text").toString(), QStringLiteral("255"));
+    QCOMPARE(alerts.count(host.octet(2)), octetAlert ? 1 : 0);
+    for (int i : {0, 1, 3})
+        QVERIFY(!alerts.contains(host.octet(i)));
 }
 
 QTEST_MAIN(tst_QuickAccessibility)
