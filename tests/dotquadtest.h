@@ -23,16 +23,11 @@
 
 #include <functional>
 
-// The octet fields of an editor, in creation order (field 0 first).
-inline QList<QLineEdit *> fieldsOf(const QWidget *editor)
+// The fields of an editor, in creation order (field 0 first): the line edits its frame holds,
+// found by type as a host finds them, not by the internal class's name.
+inline QList<QLineEdit *> fieldsOf(const Dotquad *editor)
 {
-    QList<QLineEdit *> fields;
-    const auto children = editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QLineEdit *child : children) {
-        if (qstrcmp(child->metaObject()->className(), "DotquadPart") == 0)
-            fields.append(child);
-    }
-    return fields;
+    return editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // A text as a failure message shows it: quoted, printable ASCII as it is, the rest as \uXXXX,

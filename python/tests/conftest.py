@@ -40,9 +40,9 @@ def pytest_collection_finish(session):
 
 
 def fields_of(editor):
-    """The octet fields of an editor, field 0 first."""
-    return [child for child in editor.findChildren(qt.QtWidgets.QLineEdit)
-            if child.parent() is editor and child.metaObject().className() == "DotquadPart"]
+    """The fields of an editor, field 0 first: the line edits its frame holds."""
+    return editor.findChildren(qt.QtWidgets.QLineEdit,
+                               options=qt.QtCore.Qt.FindChildOption.FindDirectChildrenOnly)
 
 
 def type_keys(keys):
