@@ -31,6 +31,8 @@ function(dotquad_library target)
         ${src}/internal/editorframe.cpp
         ${src}/internal/editorframe.h
         ${src}/internal/fieldclipboard.cpp
+        ${src}/internal/warningpresenter.cpp
+        ${src}/internal/warningpresenter.h
     )
     target_include_directories(${target} PRIVATE ${src} ${src}/internal)
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)

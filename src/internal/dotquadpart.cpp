@@ -3,37 +3,18 @@
 
 #include "dotquadpart.h"
 #include "dotquadprivate.h"
-#include "messages.h"
 #include "octetvalidator.h"
 #include "separatorkeys.h"
+#include "warningpresenter.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
-#include <QToolTip>
-
-namespace {
-
-// The field whose warning the one tool tip of the application shows, if any: the tip belongs
-// to the editor, and goes with the next key in any of its fields.
-QPointer<DotquadPart> fieldWithTip;
-
-// Shows a refusal's message under `field`, long enough to read it; the next key hides it sooner.
-void showTip(DotquadPart *field, const QString &message)
-{
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
-                       6000);
-    fieldWithTip = field;
-    AccessibilityNotifier::warningShown(field, message);
-}
-
-} // namespace
 
 DotquadPart::DotquadPart(QWidget *parent)
     : QLineEdit(parent)
@@ -201,7 +182,7 @@ void DotquadPart::keyReleaseEvent(QKeyEvent *event)
         return;
     const QString message = pendingTip;
     pendingTip.clear();
-    showTip(this, message);
+    WarningPresenter::showTip(this, message);
 }
 
 // Moves to a neighbour where the key says so, then lets QLineEdit handle the key.
@@ -422,15 +403,7 @@ void DotquadPart::warn(const QString &message)
 
 void DotquadPart::showWarningBox(const QString &message)
 {
-    hideWarningTip();
-    // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
-    // is open, this field deletes the box as its child, which a box on the stack cannot survive.
-    auto *box = new QMessageBox(QMessageBox::Warning, Messages::errorTitle(), message,
-                                QMessageBox::Ok, this);
-    box->setDefaultButton(QMessageBox::Ok);
-    QPointer<QMessageBox> guard(box);
-    box->exec();
-    delete guard.data();
+    WarningPresenter::showBox(this, message);
 }
 
 void DotquadPart::showWarningTip(const QString &message)
@@ -439,16 +412,13 @@ void DotquadPart::showWarningTip(const QString &message)
         hideWarningTip();
         pendingTip = message;
     } else {
-        showTip(this, message);
+        WarningPresenter::showTip(this, message);
     }
 }
 
 void DotquadPart::hideWarningTip()
 {
-    if (fieldWithTip && fieldWithTip->parentWidget() == parentWidget()) {
-        fieldWithTip = nullptr;
-        QToolTip::hideText();
-    }
+    WarningPresenter::hideTip(this);
 }
 
 bool DotquadPart::canAdvance() const
