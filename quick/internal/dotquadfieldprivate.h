@@ -5,6 +5,7 @@
 #define DOTQUADFIELDPRIVATE_H
 
 #include "addressmodel.h"
+#include "quickwarningpresenter.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QFont;
 class QInputMethodEvent;
 class QKeyEvent;
 class QQuickItem;
@@ -20,6 +20,7 @@ class QValidator;
 QT_END_NAMESPACE
 
 class DotquadField;
+class FieldView;
 struct AccessibleMembers;
 struct TextMembers;
 
@@ -64,21 +65,12 @@ private Q_SLOTS:
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverActiveFocusChanged(bool focused);
-    void deliverWarningClosed();
     // The field's activeFocusOnTab, which its octets follow: they are the Tab chain's stops.
     void followTabChain();
-    // The frame's font for the octets and dots, with the octets' width in it; its colours.
-    void followFont();
-    void followColors();
-    void followImplicitSize();
-    // A frame narrower than the octets shows what fits in its text area, as a text field its
-    // text; clipped only then, since a clip costs each field's frame.
-    void clipToFrame();
     void followName();
 
 private:
     static int slot(const char *signature);
-    static qreal octetWidth(const QFont &font);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
@@ -119,9 +111,10 @@ private:
     void hideTip();
 
     DotquadField *const q;
+    FieldView *fieldView = nullptr;
+    // The view's frame.
     QQuickItem *view = nullptr;
     QQuickItem *inputs[4] = {};
-    QQuickItem *dots[3] = {};
     const TextMembers *members = nullptr;
     const AccessibleMembers *accessible = nullptr;
     QValidator *validator;
@@ -136,8 +129,7 @@ private:
     bool tipShown = false;
     // The dialog leaves the focus in the octet, which hands it the keys that close it.
     bool dialogOpen = false;
-    // What the dialog's closing does: the replacement, and the move to the next octet.
-    std::function<void()> afterDialog;
+    QuickWarningPresenter warnings;
     // The key whose press closed the dialog: its auto-repeats, while it is held, are the
     // dialog's still.
     int closingKey = 0;

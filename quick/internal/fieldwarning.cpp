@@ -7,7 +7,6 @@
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
 #include "addressrules.h"
-#include "messages.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -105,38 +104,27 @@ void DotquadFieldPrivate::warn(int field, const QString &message)
 
 void DotquadFieldPrivate::showTip(int field, const QString &message)
 {
-    QMetaObject::invokeMethod(view, "showTip", Q_ARG(QVariant, field), Q_ARG(QVariant, message));
+    warnings.showTip(field, message);
     tipShown = true;
 }
 
 void DotquadFieldPrivate::hideTip()
 {
     tipShown = false;
-    QMetaObject::invokeMethod(view, "hideTip");
+    warnings.hideTip();
 }
 
 void DotquadFieldPrivate::showDialog(const QString &message, std::function<void()> then)
 {
-    afterDialog = std::move(then);
     dialogOpen = true;
-    // Connected at the first dialog, which most fields never show.
-    connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()),
-            Qt::UniqueConnection);
     // After the focus has left the field, no octet passes the dialog its keys.
     const QQuickWindow *window = q->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     const bool takesKeys = !isOctet(focused);
-    QMetaObject::invokeMethod(view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()),
-                              Q_ARG(QVariant, message), Q_ARG(QVariant, takesKeys),
-                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(
-                                                      takesKeys ? focused : nullptr)));
-}
-
-void DotquadFieldPrivate::deliverWarningClosed()
-{
-    dialogOpen = false;
-    std::function<void()> then;
-    then.swap(afterDialog);
-    if (then)
-        then();
+    warnings.showDialog(message, takesKeys, takesKeys ? focused : nullptr,
+                        [this, then = std::move(then)] {
+                            dialogOpen = false;
+                            if (then)
+                                then();
+                        });
 }

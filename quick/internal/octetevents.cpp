@@ -8,6 +8,7 @@
 #include "dotquadfieldprivate.h"
 #include "addressrules.h"
 #include "separatorkeys.h"
+#include "textmembers.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -103,7 +104,7 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         case Qt::Key_Space:
             if (!event->isAutoRepeat()) {
                 closingKey = event->key();
-                QMetaObject::invokeMethod(view, "closeDialog");
+                warnings.closeDialog();
             }
             break;
         default:
@@ -213,7 +214,7 @@ void DotquadFieldPrivate::repairCursor(int field)
     if (cursor >= 0 && cursor <= length && input->property("selectionStart").toInt() >= 0
         && input->property("selectionEnd").toInt() <= length)
         return;
-    QMetaObject::invokeMethod(input, "deselect");
+    members->deselect.invoke(input);
     input->setProperty("cursorPosition", length);
 }
 
