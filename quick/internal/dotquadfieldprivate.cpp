@@ -24,7 +24,6 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
     : model(field, this)
     , q(field)
     , validator(new OctetValidator(this))
-    , warnings(this)
 {
     // By index, which costs each field less than a functor's connection.
     static const int tabChainChanged =
@@ -51,7 +50,6 @@ void DotquadFieldPrivate::createView()
     fieldView = FieldView::create(q);
     if (!fieldView)
         return;
-    warnings.setView(fieldView);
     view = fieldView->frame();
     for (int i = 0; i < 4; ++i)
         inputs[i] = fieldView->octet(i);

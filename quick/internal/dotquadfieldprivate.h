@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 class QInputMethodEvent;
@@ -109,6 +110,7 @@ private:
     void showTip(int field, const QString &message);
     void showDialog(const QString &message, std::function<void()> then);
     void hideTip();
+    QuickWarningPresenter &presenter();
 
     DotquadField *const q;
     FieldView *fieldView = nullptr;
@@ -129,7 +131,8 @@ private:
     bool tipShown = false;
     // The dialog leaves the focus in the octet, which hands it the keys that close it.
     bool dialogOpen = false;
-    QuickWarningPresenter warnings;
+    // Made at the first warning, which most fields never show.
+    std::unique_ptr<QuickWarningPresenter> warnings;
     // The key whose press closed the dialog: its auto-repeats, while it is held, are the
     // dialog's still.
     int closingKey = 0;

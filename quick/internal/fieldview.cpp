@@ -20,6 +20,49 @@ FieldView::FieldView(QObject *parent)
 {
 }
 
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using ListIndex = qsizetype;
+#else
+using ListIndex = int;
+#endif
+
+template<typename Items> Items &itemsOf(QQmlListProperty<QQuickItem> *list)
+{
+    return *static_cast<Items *>(list->data);
+}
+
+} // namespace
+
+QQmlListProperty<QQuickItem> FieldView::octetList()
+{
+    return itemList(&octetItems);
+}
+
+QQmlListProperty<QQuickItem> FieldView::dotList()
+{
+    return itemList(&dotItems);
+}
+
+QQmlListProperty<QQuickItem> FieldView::itemList(Items *items)
+{
+    const auto append = [](QQmlListProperty<QQuickItem> *list, QQuickItem *item) {
+        Items &items = itemsOf<Items>(list);
+        if (items.count < items.capacity)
+            items.items[items.count] = item;
+        ++items.count;
+    };
+    const auto count = [](QQmlListProperty<QQuickItem> *list) -> ListIndex {
+        const Items &items = itemsOf<Items>(list);
+        return qMin(items.count, items.capacity);
+    };
+    const auto at = [](QQmlListProperty<QQuickItem> *list, ListIndex index) {
+        return itemsOf<Items>(list).items[index];
+    };
+    return QQmlListProperty<QQuickItem>(this, items, append, count, at, nullptr);
+}
+
 void FieldView::registerTypes()
 {
     // Named only by the view's own files; an application that imports it gets nothing it can
@@ -59,7 +102,7 @@ FieldView *FieldView::create(DotquadField *field)
     auto *frame = qobject_cast<QQuickItem *>(object);
     FieldView *view = frame ? frame->findChild<FieldView *>() : nullptr;
     auto *row = view ? qobject_cast<QQuickItem *>(view->parent()) : nullptr;
-    if (!row || view->octetItems.size() != 4 || view->dotItems.size() != 3) {
+    if (!row || view->octetItems.count != 4 || view->dotItems.count != 3) {
         qWarning("DotquadField: %s",
                  object ? "FieldView.qml declares no four octets and three dots in its row"
                         : qPrintable(component->errorString()));
@@ -78,11 +121,11 @@ FieldView *FieldView::create(DotquadField *field)
     frame->setParentItem(field);
     // Octet, dot, octet, ... before the row first places them.
     for (int i = 0; i < 4; ++i) {
-        view->octetItems.at(i)->setParentItem(row);
+        view->octetItems.items[i]->setParentItem(row);
         if (i < 3)
-            view->dotItems.at(i)->setParentItem(row);
+            view->dotItems.items[i]->setParentItem(row);
     }
-    view->textMembers = &TextMembers::of(view->octetItems.at(0), view->dotItems.at(0));
+    view->textMembers = &TextMembers::of(view->octetItems.items[0], view->dotItems.items[0]);
     // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
     // widths before the row first places the octets; the colours once the style's bindings of
     // the frame's have taken effect, as the view completes.
@@ -101,7 +144,7 @@ void FieldView::complete()
     // The style's own caret, where it has one (Material's, in its accent colour).
     const QVariant caret = members.cursorDelegate.read(frameItem);
     if (caret.value<QObject *>()) {
-        for (QQuickItem *input : qAsConst(octetItems))
+        for (QQuickItem *input : octetItems)
             members.cursorDelegate.write(input, caret);
     }
     static const int followColorsSlot = slot("followColors()");
@@ -110,7 +153,7 @@ void FieldView::complete()
         QMetaObject::connect(frameItem, changed->methodIndex(), this, followColorsSlot);
     // Within the frame's focus scope, which the field's focus reaches first.
     frameItem->setFocus(true);
-    octetItems.at(0)->setFocus(true);
+    octetItems.items[0]->setFocus(true);
     followImplicitSize();
     static const int implicitSizeSlot = slot("followImplicitSize()");
     QMetaObject::connect(frameItem, members.implicitWidthChanged.methodIndex(), this,
@@ -142,7 +185,7 @@ void FieldView::followImplicitSize()
 
 void FieldView::clipToFrame()
 {
-    QQuickItem *row = octetItems.at(0)->parentItem();
+    QQuickItem *row = octetItems.items[0]->parentItem();
     const qreal room = frameItem->width() - textMembers->leftPadding.read(frameItem).toReal()
             - textMembers->rightPadding.read(frameItem).toReal();
     // Rounding in the paddings' sums clips nothing.
@@ -173,11 +216,11 @@ void FieldView::followFont()
 {
     const QVariant font = textMembers->font.read(frameItem);
     const qreal width = octetWidth(font.value<QFont>());
-    for (QQuickItem *input : qAsConst(octetItems)) {
+    for (QQuickItem *input : octetItems) {
         textMembers->font.write(input, font);
         input->setWidth(width);
     }
-    for (QQuickItem *dot : qAsConst(dotItems))
+    for (QQuickItem *dot : dotItems)
         textMembers->dotFont.write(dot, font);
 }
 
@@ -186,11 +229,11 @@ void FieldView::followColors()
     const QVariant color = textMembers->color.read(frameItem);
     const QVariant selectionColor = textMembers->selectionColor.read(frameItem);
     const QVariant selectedTextColor = textMembers->selectedTextColor.read(frameItem);
-    for (QQuickItem *input : qAsConst(octetItems)) {
+    for (QQuickItem *input : octetItems) {
         textMembers->color.write(input, color);
         textMembers->selectionColor.write(input, selectionColor);
         textMembers->selectedTextColor.write(input, selectedTextColor);
     }
-    for (QQuickItem *dot : qAsConst(dotItems))
+    for (QQuickItem *dot : dotItems)
         textMembers->dotColor.write(dot, color);
 }

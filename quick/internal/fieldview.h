@@ -4,7 +4,6 @@
 #ifndef FIELDVIEW_H
 #define FIELDVIEW_H
 
-#include <QList>
 #include <QObject>
 #include <QQmlListProperty>
 #include <QQuickItem>
@@ -21,8 +20,8 @@ struct TextMembers;
 
 // The C++ side of FieldView.qml, which declares its octets and dots in one of these, each list
 // in the address's order: the field reaches them by type, never by a name or a position in
-// the row. It builds the view, puts the items in the row in turn, and keeps them in the
-// frame's font, colours and size. Its QML type is in a module of the library's own
+// the row. It builds the view, puts the items in the row (its parent) in turn, and keeps them
+// in the frame's font, colours and size. Its QML type is in a module of the library's own
 // (registerTypes()), which the public module Dotquad does not hold.
 class FieldView : public QObject
 {
@@ -43,7 +42,7 @@ public:
     void detach();
 
     QQuickItem *frame() const { return frameItem; }
-    QQuickItem *octet(int index) const { return octetItems.at(index); }
+    QQuickItem *octet(int index) const { return octetItems.items[index]; }
     const TextMembers &members() const { return *textMembers; }
 
     // One of the view's QML files, compiled once an engine: made for each field, a component
@@ -60,18 +59,31 @@ private Q_SLOTS:
     void clipToFrame();
 
 private:
+    // A list QML fills once, in place: no allocation of its own. `count` also counts what
+    // does not fit, so that too long a list shows.
+    struct Items
+    {
+        QQuickItem *items[4];
+        int capacity;
+        int count;
+
+        QQuickItem *const *begin() const { return items; }
+        QQuickItem *const *end() const { return items + capacity; }
+    };
+
     static void registerTypes();
     static int slot(const char *signature);
     static qreal octetWidth(const QFont &font);
-    QQmlListProperty<QQuickItem> octetList() { return {this, &octetItems}; }
-    QQmlListProperty<QQuickItem> dotList() { return {this, &dotItems}; }
+    QQmlListProperty<QQuickItem> octetList();
+    QQmlListProperty<QQuickItem> dotList();
+    QQmlListProperty<QQuickItem> itemList(Items *items);
 
     DotquadField *field = nullptr;
     QQuickItem *frameItem = nullptr;
     QQmlComponent *pending = nullptr;
     const TextMembers *textMembers = nullptr;
-    QList<QQuickItem *> octetItems;
-    QList<QQuickItem *> dotItems;
+    Items octetItems = {{}, 4, 0};
+    Items dotItems = {{}, 3, 0};
 };
 
 #endif // FIELDVIEW_H

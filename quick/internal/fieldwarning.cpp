@@ -104,14 +104,15 @@ void DotquadFieldPrivate::warn(int field, const QString &message)
 
 void DotquadFieldPrivate::showTip(int field, const QString &message)
 {
-    warnings.showTip(field, message);
+    presenter().showTip(field, message);
     tipShown = true;
 }
 
 void DotquadFieldPrivate::hideTip()
 {
     tipShown = false;
-    warnings.hideTip();
+    if (warnings)
+        warnings->hideTip();
 }
 
 void DotquadFieldPrivate::showDialog(const QString &message, std::function<void()> then)
@@ -121,10 +122,17 @@ void DotquadFieldPrivate::showDialog(const QString &message, std::function<void(
     const QQuickWindow *window = q->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     const bool takesKeys = !isOctet(focused);
-    warnings.showDialog(message, takesKeys, takesKeys ? focused : nullptr,
-                        [this, then = std::move(then)] {
-                            dialogOpen = false;
-                            if (then)
-                                then();
-                        });
+    presenter().showDialog(message, takesKeys, takesKeys ? focused : nullptr,
+                           [this, then = std::move(then)] {
+                               dialogOpen = false;
+                               if (then)
+                                   then();
+                           });
+}
+
+QuickWarningPresenter &DotquadFieldPrivate::presenter()
+{
+    if (!warnings)
+        warnings = std::make_unique<QuickWarningPresenter>(this, fieldView);
+    return *warnings;
 }

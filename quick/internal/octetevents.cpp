@@ -104,7 +104,7 @@ bool DotquadFieldPrivate::keyPress(int field, QKeyEvent *event)
         case Qt::Key_Space:
             if (!event->isAutoRepeat()) {
                 closingKey = event->key();
-                warnings.closeDialog();
+                presenter().closeDialog();
             }
             break;
         default:

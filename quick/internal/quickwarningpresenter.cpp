@@ -11,8 +11,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-QuickWarningPresenter::QuickWarningPresenter(QObject *owner)
+QuickWarningPresenter::QuickWarningPresenter(QObject *owner, FieldView *view)
     : owner(owner)
+    , fieldView(view)
 {
 }
 

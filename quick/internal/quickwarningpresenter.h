@@ -23,9 +23,8 @@ class WarningLink;
 class QuickWarningPresenter
 {
 public:
-    explicit QuickWarningPresenter(QObject *owner);
-
-    void setView(FieldView *view) { fieldView = view; }
+    // Null `view`: the field has none, and shows nothing.
+    QuickWarningPresenter(QObject *owner, FieldView *view);
 
     // Under octet `field` until its timeout, or hideTip().
     void showTip(int field, const QString &message);
@@ -43,7 +42,7 @@ private:
     void dialogClosed();
 
     QObject *const owner;
-    FieldView *fieldView = nullptr;
+    FieldView *const fieldView;
     QPointer<WarningLink> tip;
     QPointer<WarningLink> dialog;
     std::function<void()> afterDialog;

@@ -32,8 +32,9 @@ TextField {
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
         // The C++ side takes them from here in the address's order, and puts them in the row
-        // as octet, dot, octet, ...
-        FieldViewItems {
+        // as octet, dot, octet, ... A property's value, not a child: a row's non-visual child
+        // would cost each field a list and a connection of its resources.
+        readonly property FieldViewItems items: FieldViewItems {
             octets: [
                 OctetInput { objectName: "octet0" },
                 OctetInput { objectName: "octet1" },
