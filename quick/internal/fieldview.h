@@ -38,7 +38,7 @@ public:
     // warning, when the view cannot be made.
     static FieldView *create(DotquadField *field);
     void complete();
-    // Stops following the frame: the field dies before the view, its child.
+    // Stops following the frame: the field dies before the frame, its child.
     void detach();
 
     QQuickItem *frame() const { return frameItem; }
