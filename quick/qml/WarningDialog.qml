@@ -48,7 +48,6 @@ Dialog {
     }
 
     Label {
-        id: messageLabel
         objectName: "warningMessage"
         text: link.message
         // From the window's width, not the dialog's: the dialog's size follows its content's.
