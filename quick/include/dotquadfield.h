@@ -157,6 +157,7 @@ private:
     Q_DECL_HIDDEN void writePrefixLength(int prefixLength);
 
     friend class DotquadFieldPrivate;
+    friend class FieldView;
     std::unique_ptr<DotquadFieldPrivate> d;
 };
 

@@ -4,16 +4,15 @@
 #include "dotquadfieldprivate.h"
 #include "accessiblemembers.h"
 #include "dotquadfield.h"
+#include "fieldview.h"
 #include "messages.h"
 #include "octetvalidator.h"
 #include "textmembers.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -47,66 +46,32 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
     QMetaObject::connect(field, tabChainChanged, this, tabChainSlot);
 }
 
-DotquadFieldPrivate::~DotquadFieldPrivate() = default;
+DotquadFieldPrivate::~DotquadFieldPrivate()
+{
+    if (fieldView)
+        fieldView->detach();
+}
 
 int DotquadFieldPrivate::slot(const char *signature)
 {
     return staticMetaObject.indexOfSlot(signature);
 }
 
-namespace {
-
-// The view's component, one an engine: made for each field, it would look its type up again.
-QQmlComponent *viewComponent(QQmlEngine *engine)
-{
-    static QPointer<QQmlComponent> last;
-    if (last && last->parent() == engine)
-        return last;
-    const QString name = QStringLiteral("dotquadFieldView");
-    last = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly);
-    if (!last) {
-        last = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/dotquad/FieldView.qml")),
-                                 engine);
-        last->setObjectName(name);
-    }
-    return last;
-}
-
-} // namespace
-
 void DotquadFieldPrivate::createView()
 {
-    QQmlEngine *engine = qmlEngine(q);
-    if (!engine || view)
+    if (view || !qmlEngine(q))
         return;
-    QQmlComponent *component = viewComponent(engine);
-    QObject *object = component->beginCreate(qmlContext(q));
-    view = qobject_cast<QQuickItem *>(object);
-    if (!view) {
-        qWarning("DotquadField: %s", qPrintable(component->errorString()));
-        delete object;
+    fieldView = FieldView::create(q);
+    if (!fieldView)
         return;
-    }
-    // The frame has the active focus while an octet has it, and shows the style's focus.
-    view->setFlag(QQuickItem::ItemIsFocusScope);
-    view->setParent(q);
-    view->setParentItem(q);
-    // Octets, then dots, in the row; set up before the row first places them.
-    const QList<QQuickItem *> items =
-            view->findChild<QQuickItem *>(QStringLiteral("octetRow"), Qt::FindDirectChildrenOnly)
-                    ->childItems();
+    view = fieldView->frame();
     for (int i = 0; i < 4; ++i)
-        inputs[i] = items.at(2 * i);
-    for (int i = 0; i < 3; ++i)
-        dots[i] = items.at(2 * i + 1);
-    members = &TextMembers::of(inputs[0], dots[0]);
+        inputs[i] = fieldView->octet(i);
+    members = &fieldView->members();
     QQmlContext *context = qmlContext(view);
     accessible = &AccessibleMembers::of(inputs[0], context);
     static const int textChangedSlot = slot("deliverTextChanged()");
     static const int activeFocusSlot = slot("deliverActiveFocusChanged(bool)");
-    static const int followFontSlot = slot("followFont()");
-    static const int followColorsSlot = slot("followColors()");
-    static const int implicitSizeSlot = slot("followImplicitSize()");
     const QVariant octetValidator = QVariant::fromValue(validator);
     view->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
@@ -128,40 +93,9 @@ void DotquadFieldPrivate::createView()
     }
     if (model.isReadOnly())
         showReadOnly();
-    // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
-    // widths before the row first places the octets; the colours once the style's bindings of
-    // the frame's have taken effect, as the view completes.
-    followFont();
-    QMetaObject::connect(view, members->fontChanged.methodIndex(), this, followFontSlot);
-    component->completeCreate();
-    followColors();
-    // The style's own caret, where it has one (Material's, in its accent colour).
-    const QVariant caret = members->cursorDelegate.read(view);
-    if (caret.value<QObject *>()) {
-        for (QQuickItem *input : inputs)
-            members->cursorDelegate.write(input, caret);
-    }
-    for (const QMetaMethod *changed : {&members->colorChanged, &members->selectionColorChanged,
-                                       &members->selectedTextColorChanged})
-        QMetaObject::connect(view, changed->methodIndex(), this, followColorsSlot);
-    // Within the view's focus scope, which the field's focus reaches first.
-    view->setFocus(true);
-    inputs[0]->setFocus(true);
+    fieldView->complete();
     if (!q->activeFocusOnTab())
         followTabChain();
-    followImplicitSize();
-    QMetaObject::connect(view, members->implicitWidthChanged.methodIndex(), this, implicitSizeSlot);
-    QMetaObject::connect(view, members->implicitHeightChanged.methodIndex(), this,
-                         implicitSizeSlot);
-    static const int widthChanged = QQuickItem::staticMetaObject.indexOfSignal("widthChanged()");
-    static const int clipSlot = slot("clipToFrame()");
-    QMetaObject::connect(view, widthChanged, this, clipSlot);
-    // Anchored once the field has the view's implicit size: anchored as it completes, the frame
-    // would shrink to the empty field, then grow again, laying out its text each time.
-    QObject *anchors = members->anchors.read(view).value<QObject *>();
-    static const QMetaProperty fill =
-            anchors->metaObject()->property(anchors->metaObject()->indexOfProperty("fill"));
-    fill.write(anchors, QVariant::fromValue(static_cast<QQuickItem *>(q)));
 }
 
 void DotquadFieldPrivate::followName()
@@ -181,26 +115,6 @@ void DotquadFieldPrivate::followName()
         accessible->name.write(accessible->attachedTo(inputs[i]), names[i]);
 }
 
-void DotquadFieldPrivate::followImplicitSize()
-{
-    q->setImplicitSize(view->implicitWidth(), view->implicitHeight());
-    clipToFrame();
-}
-
-void DotquadFieldPrivate::clipToFrame()
-{
-    QQuickItem *row = inputs[0]->parentItem();
-    const qreal room = view->width() - members->leftPadding.read(view).toReal()
-            - members->rightPadding.read(view).toReal();
-    // Rounding in the paddings' sums clips nothing.
-    const bool narrow = row->implicitWidth() - room > 0.5;
-    if (narrow)
-        row->setWidth(qMax<qreal>(0, room));
-    else if (row->clip())
-        row->resetWidth();
-    row->setClip(narrow);
-}
-
 void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
 {
     const int field = indexOf(sender());
@@ -214,47 +128,6 @@ void DotquadFieldPrivate::followEdits(int field)
     static const int textEditedSlot = slot("deliverTextEdited()");
     QMetaObject::connect(inputs[field], members->textEdited.methodIndex(), this, textEditedSlot,
                          Qt::UniqueConnection);
-}
-
-// Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
-// a font: shaping the digits costs more than the rest of an octet's setup. The font is never
-// freed, as freed after the application it would release font engines Qt has torn down.
-qreal DotquadFieldPrivate::octetWidth(const QFont &font)
-{
-    static QFont *measured = nullptr;
-    static qreal width = 0;
-    if (!measured || *measured != font) {
-        width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("000")) + 4;
-        delete measured;
-        measured = new QFont(font);
-    }
-    return width;
-}
-
-void DotquadFieldPrivate::followFont()
-{
-    const QVariant font = members->font.read(view);
-    const qreal width = octetWidth(font.value<QFont>());
-    for (QQuickItem *input : inputs) {
-        members->font.write(input, font);
-        input->setWidth(width);
-    }
-    for (QQuickItem *dot : dots)
-        members->dotFont.write(dot, font);
-}
-
-void DotquadFieldPrivate::followColors()
-{
-    const QVariant color = members->color.read(view);
-    const QVariant selectionColor = members->selectionColor.read(view);
-    const QVariant selectedTextColor = members->selectedTextColor.read(view);
-    for (QQuickItem *input : inputs) {
-        members->color.write(input, color);
-        members->selectionColor.write(input, selectionColor);
-        members->selectedTextColor.write(input, selectedTextColor);
-    }
-    for (QQuickItem *dot : dots)
-        members->dotColor.write(dot, color);
 }
 
 void DotquadFieldPrivate::showReadOnly()
@@ -449,14 +322,14 @@ void DotquadFieldPrivate::pasteInto(int field)
     // No address: the input's own paste, through its validator.
     followEdits(field);
     personPasting = true;
-    QMetaObject::invokeMethod(inputs[field], "paste");
+    members->paste.invoke(inputs[field]);
     personPasting = false;
 }
 
 void DotquadFieldPrivate::copyFrom(int field)
 {
     if (inputs[field] && hasSelectedText(field))
-        QMetaObject::invokeMethod(inputs[field], "copy");
+        members->copy.invoke(inputs[field]);
     else
         controller.copyAddress();
 }
@@ -464,5 +337,5 @@ void DotquadFieldPrivate::copyFrom(int field)
 void DotquadFieldPrivate::selectAllOf(int field)
 {
     if (inputs[field])
-        QMetaObject::invokeMethod(inputs[field], "selectAll");
+        members->selectAll.invoke(inputs[field]);
 }

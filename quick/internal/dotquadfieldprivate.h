@@ -6,12 +6,14 @@
 
 #include "addressmodel.h"
 #include "fieldcontroller.h"
+#include "quickwarningpresenter.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
-class QFont;
 class QInputMethodEvent;
 class QKeyEvent;
 class QQuickItem;
@@ -19,6 +21,7 @@ class QValidator;
 QT_END_NAMESPACE
 
 class DotquadField;
+class FieldView;
 struct AccessibleMembers;
 struct TextMembers;
 
@@ -66,21 +69,12 @@ private Q_SLOTS:
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverActiveFocusChanged(bool focused);
-    void deliverWarningClosed();
     // The field's activeFocusOnTab, which its octets follow: they are the Tab chain's stops.
     void followTabChain();
-    // The frame's font for the octets and dots, with the octets' width in it; its colours.
-    void followFont();
-    void followColors();
-    void followImplicitSize();
-    // A frame narrower than the octets shows what fits in its text area, as a text field its
-    // text; clipped only then, since a clip costs each field's frame.
-    void clipToFrame();
     void followName();
 
 private:
     static int slot(const char *signature);
-    static qreal octetWidth(const QFont &font);
     int indexOf(const QObject *input) const;
     bool isOctet(const QQuickItem *item) const;
     QString octetText(int field) const;
@@ -120,11 +114,13 @@ private:
     void showTip(int field, const QString &message);
     void showDialog(const QString &message);
     void hideTip();
+    QuickWarningPresenter &presenter();
 
     DotquadField *const q;
+    FieldView *fieldView = nullptr;
+    // The view's frame.
     QQuickItem *view = nullptr;
     QQuickItem *inputs[4] = {};
-    QQuickItem *dots[3] = {};
     const TextMembers *members = nullptr;
     const AccessibleMembers *accessible = nullptr;
     QValidator *validator;
@@ -133,6 +129,8 @@ private:
     bool acceptable = true;
     bool changedSinceFinished = false;
     bool tipShown = false;
+    // Made at the first warning, which most fields never show.
+    std::unique_ptr<QuickWarningPresenter> warnings;
     // Why the last octet to lose the focus lost it.
     Qt::FocusReason focusOutReason = Qt::OtherFocusReason;
 };

@@ -5,7 +5,6 @@
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
-#include "messages.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,37 +26,36 @@ void DotquadFieldPrivate::hideWarning()
 
 void DotquadFieldPrivate::closeWarning()
 {
-    QMetaObject::invokeMethod(view, "closeDialog");
+    if (warnings)
+        warnings->closeDialog();
 }
 
 void DotquadFieldPrivate::showTip(int field, const QString &message)
 {
-    QMetaObject::invokeMethod(view, "showTip", Q_ARG(QVariant, field), Q_ARG(QVariant, message));
+    presenter().showTip(field, message);
     tipShown = true;
 }
 
 void DotquadFieldPrivate::hideTip()
 {
     tipShown = false;
-    QMetaObject::invokeMethod(view, "hideTip");
+    if (warnings)
+        warnings->hideTip();
 }
 
 void DotquadFieldPrivate::showDialog(const QString &message)
 {
-    // Connected at the first dialog, which most fields never show.
-    connect(view, SIGNAL(warningClosed()), this, SLOT(deliverWarningClosed()),
-            Qt::UniqueConnection);
     // After the focus has left the field, no octet passes the dialog its keys.
     const QQuickWindow *window = q->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     const bool takesKeys = !isOctet(focused);
-    QMetaObject::invokeMethod(
-            view, "showDialog", Q_ARG(QVariant, Messages::errorTitle()), Q_ARG(QVariant, message),
-            Q_ARG(QVariant, takesKeys),
-            Q_ARG(QVariant, QVariant::fromValue<QObject *>(takesKeys ? focused : nullptr)));
+    presenter().showDialog(message, takesKeys, takesKeys ? focused : nullptr,
+                           [this] { controller.warningClosed(); });
 }
 
-void DotquadFieldPrivate::deliverWarningClosed()
+QuickWarningPresenter &DotquadFieldPrivate::presenter()
 {
-    controller.warningClosed();
+    if (!warnings)
+        warnings = std::make_unique<QuickWarningPresenter>(this, fieldView);
+    return *warnings;
 }

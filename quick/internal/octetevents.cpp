@@ -6,6 +6,7 @@
 
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
+#include "textmembers.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -85,7 +86,7 @@ void DotquadFieldPrivate::repairCursor(int field)
     if (cursor >= 0 && cursor <= length && input->property("selectionStart").toInt() >= 0
         && input->property("selectionEnd").toInt() <= length)
         return;
-    QMetaObject::invokeMethod(input, "deselect");
+    members->deselect.invoke(input);
     input->setProperty("cursorPosition", length);
 }
 

@@ -23,6 +23,11 @@ QMetaMethod signalOf(const QMetaObject *meta, const char *signature)
     return meta->method(meta->indexOfSignal(signature));
 }
 
+QMetaMethod slotOf(const QMetaObject *meta, const char *signature)
+{
+    return meta->method(meta->indexOfSlot(signature));
+}
+
 QMetaProperty propertyOf(const QMetaObject *meta, const char *name)
 {
     return meta->property(meta->indexOfProperty(name));
@@ -45,6 +50,10 @@ const TextMembers &TextMembers::of(const QObject *input, const QObject *dot)
         m.activeFocusChanged = signalOf(textInput, "activeFocusChanged(bool)");
         m.implicitWidthChanged = signalOf(textInput, "implicitWidthChanged()");
         m.implicitHeightChanged = signalOf(textInput, "implicitHeightChanged()");
+        m.paste = slotOf(textInput, "paste()");
+        m.copy = slotOf(textInput, "copy()");
+        m.selectAll = slotOf(textInput, "selectAll()");
+        m.deselect = slotOf(textInput, "deselect()");
         m.text = propertyOf(textInput, "text");
         m.font = propertyOf(textInput, "font");
         m.color = propertyOf(textInput, "color");

@@ -29,6 +29,10 @@ struct TextMembers
     QMetaMethod activeFocusChanged;
     QMetaMethod implicitWidthChanged;
     QMetaMethod implicitHeightChanged;
+    QMetaMethod paste;
+    QMetaMethod copy;
+    QMetaMethod selectAll;
+    QMetaMethod deselect;
     QMetaProperty text;
     QMetaProperty font;
     QMetaProperty color;

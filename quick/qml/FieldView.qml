@@ -3,44 +3,14 @@
 
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Dotquad.Private 1.0
 
 // What a DotquadField shows: the style's text field as the frame, with four octets and three
-// dots in it, and the warnings. Its C++ side decides everything and keeps the octets in the
-// frame's font and colours; here is only the look.
+// dots in it. Its C++ side decides everything, places the octets and dots in the row and keeps
+// them in the frame's font and colours; here is only the look. The warnings are files of
+// their own, made by the C++ side at the first.
 TextField {
     id: view
-
-    signal warningClosed()
-
-    // Made at the first warning, from a type the engine compiles once: most fields never show
-    // one.
-    property ToolTip tip: null
-    function showTip(field, message) {
-        if (!tip) {
-            tip = Qt.createComponent("WarningTip.qml").createObject(view)
-            tip.y = Qt.binding(function() { return view.height })
-        }
-        tip.x = row.children[2 * field].x + row.x
-        tip.text = message
-        tip.open()
-    }
-    function hideTip() {
-        if (tip)
-            tip.close()
-    }
-    property Dialog dialog: null
-    function closeDialog() {
-        if (dialog)
-            dialog.accept()
-    }
-    // A dialog of its own for each warning: a Dialog whose text changes sizes itself in a
-    // binding loop.
-    function showDialog(title, message, takesKeys, leftFor) {
-        dialog = Qt.createComponent("WarningDialog.qml").createObject(view, {
-            title: title, message: message, owner: view, takesKeys: takesKeys,
-            leftFor: leftFor })
-        dialog.open()
-    }
 
     // The field anchors it to fill itself, once it has taken the view's implicit size.
 
@@ -61,12 +31,21 @@ TextField {
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
-        OctetInput { objectName: "octet0" }
-        Text { text: "." }
-        OctetInput { objectName: "octet1" }
-        Text { text: "." }
-        OctetInput { objectName: "octet2" }
-        Text { text: "." }
-        OctetInput { objectName: "octet3" }
+        // The C++ side takes them from here in the address's order, and puts them in the row
+        // as octet, dot, octet, ... A property's value, not a child: a row's non-visual child
+        // would cost each field a list and a connection of its resources.
+        readonly property FieldViewItems items: FieldViewItems {
+            octets: [
+                OctetInput { objectName: "octet0" },
+                OctetInput { objectName: "octet1" },
+                OctetInput { objectName: "octet2" },
+                OctetInput { objectName: "octet3" }
+            ]
+            dots: [
+                Text { text: "." },
+                Text { text: "." },
+                Text { text: "." }
+            ]
+        }
     }
 }

@@ -3,18 +3,14 @@
 
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Dotquad.Private 1.0
 
-// The warning of a refusal in the dialog style, made for each warning by its field's view.
+// The warning of a refusal in the dialog style, made for each warning by its field.
 Dialog {
     id: dialog
-    property alias message: messageLabel.text
-    property FieldView owner: null
-    // Where the focus went when the field was left, for a dialog of that leaving: the octets
-    // have no keys to pass it then, so it takes them itself and gives the focus back.
-    property Item leftFor: null
-    property bool takesKeys: false
 
     objectName: "warningDialog"
+    title: link.title
     parent: Overlay.overlay
     anchors.centerIn: parent
     // As wide as its text on one line, at most the window's width, where the text wraps.
@@ -24,7 +20,7 @@ Dialog {
     modal: true
     // Otherwise the focus stays in the octet, which passes the dialog the keys that close it:
     // no focus to hand back, and no leaving of the field.
-    focus: takesKeys
+    focus: link.takesKeys
     Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Ok
@@ -38,17 +34,22 @@ Dialog {
         }
     }
     onClosed: {
-        owner.dialog = null
         hideItems(contentItem.parent)
         destroy()
-        if (takesKeys && leftFor)
-            leftFor.forceActiveFocus()
-        owner.warningClosed()
+        if (link.takesKeys && link.leftFor)
+            link.leftFor.forceActiveFocus()
+        link.closed()
+    }
+
+    WarningLink {
+        id: link
+        onOpenRequested: dialog.open()
+        onCloseRequested: dialog.accept()
     }
 
     Label {
-        id: messageLabel
         objectName: "warningMessage"
+        text: link.message
         // From the window's width, not the dialog's: the dialog's size follows its content's.
         width: Math.min(implicitWidth, dialog.widest - dialog.leftPadding - dialog.rightPadding)
         wrapMode: Text.Wrap

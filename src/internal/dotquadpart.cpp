@@ -3,35 +3,16 @@
 
 #include "dotquadpart.h"
 #include "dotquadprivate.h"
-#include "messages.h"
 #include "octetvalidator.h"
+#include "warningpresenter.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QToolTip>
-
-namespace {
-
-// The field whose warning the one tool tip of the application shows, if any: the tip belongs
-// to the editor, and goes with the next key in any of its fields.
-QPointer<DotquadPart> fieldWithTip;
-
-// Shows a refusal's message under `field`, long enough to read it; the next key hides it sooner.
-void showTip(DotquadPart *field, const QString &message)
-{
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, QRect(),
-                       6000);
-    fieldWithTip = field;
-    AccessibilityNotifier::warningShown(field, message);
-}
-
-} // namespace
 
 DotquadPart::DotquadPart(QWidget *parent)
     : QLineEdit(parent)
@@ -201,26 +182,15 @@ void DotquadPart::slot_text_Edited(const QString &text)
 
 void DotquadPart::showWarningBox(const QString &message)
 {
-    hideWarningTip();
-    // On the heap, unlike QMessageBox::warning(): if the host deletes the editor while the box
-    // is open, this field deletes the box as its child, which a box on the stack cannot survive.
-    auto *box = new QMessageBox(QMessageBox::Warning, Messages::errorTitle(), message,
-                                QMessageBox::Ok, this);
-    box->setDefaultButton(QMessageBox::Ok);
-    QPointer<QMessageBox> guard(box);
-    box->exec();
-    delete guard.data();
+    WarningPresenter::showBox(this, message);
 }
 
 void DotquadPart::showWarningTip(const QString &message)
 {
-    showTip(this, message);
+    WarningPresenter::showTip(this, message);
 }
 
 void DotquadPart::hideWarningTip()
 {
-    if (fieldWithTip && fieldWithTip->parentWidget() == parentWidget()) {
-        fieldWithTip = nullptr;
-        QToolTip::hideText();
-    }
+    WarningPresenter::hideTip(this);
 }

@@ -251,7 +251,6 @@ private:
         field->setParentItem(slot);
         for (int o = 0; o < 4; ++o)
             octets[o] = field->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(o));
-        fieldView = field->childItems().value(0);
         mirror.replaceEditor();
         mirror.editor->setWarningStyle(Dotquad::NoWarning);
         mirrored = true;
@@ -428,10 +427,23 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // The field's dialog while it shows: a closed one is deleted later.
+    QObject *shownDialog() const
+    {
+        if (!field)
+            return nullptr;
+        const auto dialogs = field->findChildren<QObject *>(QStringLiteral("warningDialog"));
+        for (QObject *dialog : dialogs) {
+            if (dialog->property("visible").toBool())
+                return dialog;
+        }
+        return nullptr;
+    }
+
     // The field's open dialog, once a style's opening transition is over; null for none.
     QObject *openDialog()
     {
-        QObject *dialog = fieldView ? fieldView->property("dialog").value<QObject *>() : nullptr;
+        QObject *dialog = shownDialog();
         for (int waits = 0; dialog && !dialog->property("opened").toBool(); ++waits) {
             if (waits > 2000) {
                 reportProblem = QStringLiteral("the dialog never opened");
@@ -888,7 +900,7 @@ private:
     {
         QString side =
                 QStringLiteral("field %1, %2").arg(quoted(field->text()), placeName(quickPlace()));
-        if (fieldView && fieldView->property("dialog").value<QObject *>())
+        if (shownDialog())
             side += QStringLiteral(" under a dialog");
         if (readOnly)
             side += QStringLiteral(", read-only");
@@ -1145,7 +1157,6 @@ private:
     QQuickItem *before = nullptr;
     QQuickItem *after = nullptr;
     QPointer<DotquadField> field;
-    QPointer<QQuickItem> fieldView;
     QQuickItem *octets[4] = {};
     MirrorWindow mirror;
     std::deque<QString> recent;

@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "fieldview.h"
+#include "dotquadfield.h"
+#include "textmembers.h"
+#include "warninglink.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariant>
+
+#include <map>
+
+FieldView::FieldView(QObject *parent)
+    : QObject(parent)
+{
+}
+
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using ListIndex = qsizetype;
+#else
+using ListIndex = int;
+#endif
+
+template<typename Items> Items &itemsOf(QQmlListProperty<QQuickItem> *list)
+{
+    return *static_cast<Items *>(list->data);
+}
+
+} // namespace
+
+QQmlListProperty<QQuickItem> FieldView::octetList()
+{
+    return itemList(&octetItems);
+}
+
+QQmlListProperty<QQuickItem> FieldView::dotList()
+{
+    return itemList(&dotItems);
+}
+
+QQmlListProperty<QQuickItem> FieldView::itemList(Items *items)
+{
+    const auto append = [](QQmlListProperty<QQuickItem> *list, QQuickItem *item) {
+        Items &items = itemsOf<Items>(list);
+        if (items.count < items.capacity)
+            items.items[items.count] = item;
+        ++items.count;
+    };
+    const auto count = [](QQmlListProperty<QQuickItem> *list) -> ListIndex {
+        const Items &items = itemsOf<Items>(list);
+        return qMin(items.count, items.capacity);
+    };
+    const auto at = [](QQmlListProperty<QQuickItem> *list, ListIndex index) {
+        return itemsOf<Items>(list).items[index];
+    };
+    return QQmlListProperty<QQuickItem>(this, items, append, count, at, nullptr);
+}
+
+void FieldView::registerTypes()
+{
+    // Named only by the view's own files; an application that imports it gets nothing it can
+    // use.
+    const char *uri = "Dotquad.Private";
+    qmlRegisterType<FieldView>(uri, 1, 0, "FieldViewItems");
+    qmlRegisterType<WarningLink>(uri, 1, 0, "WarningLink");
+}
+
+int FieldView::slot(const char *signature)
+{
+    return staticMetaObject.indexOfSlot(signature);
+}
+
+QQmlComponent *FieldView::component(QQmlEngine *engine, const QString &file)
+{
+    static std::map<QString, QPointer<QQmlComponent>> last;
+    QPointer<QQmlComponent> &found = last[file];
+    if (found && found->parent() == engine)
+        return found;
+    const QString name = QStringLiteral("dotquad:") + file;
+    found = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly);
+    if (!found) {
+        found = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/dotquad/") + file), engine);
+        found->setObjectName(name);
+    }
+    return found;
+}
+
+FieldView *FieldView::create(DotquadField *field)
+{
+    static const bool registered = (registerTypes(), true);
+    Q_UNUSED(registered)
+    QQmlComponent *component =
+            FieldView::component(qmlEngine(field), QStringLiteral("FieldView.qml"));
+    QObject *object = component->beginCreate(qmlContext(field));
+    auto *frame = qobject_cast<QQuickItem *>(object);
+    FieldView *view = frame ? frame->findChild<FieldView *>() : nullptr;
+    auto *row = view ? qobject_cast<QQuickItem *>(view->parent()) : nullptr;
+    if (!row || view->octetItems.count != 4 || view->dotItems.count != 3) {
+        qWarning("DotquadField: %s",
+                 object ? "FieldView.qml declares no four octets and three dots in its row"
+                        : qPrintable(component->errorString()));
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        return nullptr;
+    }
+    view->field = field;
+    view->frameItem = frame;
+    view->pending = component;
+    // The frame has the active focus while an octet has it, and shows the style's focus.
+    frame->setFlag(QQuickItem::ItemIsFocusScope);
+    frame->setParent(field);
+    frame->setParentItem(field);
+    // Octet, dot, octet, ... before the row first places them.
+    for (int i = 0; i < 4; ++i) {
+        view->octetItems.items[i]->setParentItem(row);
+        if (i < 3)
+            view->dotItems.items[i]->setParentItem(row);
+    }
+    view->textMembers = &TextMembers::of(view->octetItems.items[0], view->dotItems.items[0]);
+    // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
+    // widths before the row first places the octets; the colours once the style's bindings of
+    // the frame's have taken effect, as the view completes.
+    view->followFont();
+    static const int followFontSlot = slot("followFont()");
+    QMetaObject::connect(frame, view->textMembers->fontChanged.methodIndex(), view, followFontSlot);
+    return view;
+}
+
+void FieldView::complete()
+{
+    const TextMembers &members = *textMembers;
+    pending->completeCreate();
+    pending = nullptr;
+    followColors();
+    // The style's own caret, where it has one (Material's, in its accent colour).
+    const QVariant caret = members.cursorDelegate.read(frameItem);
+    if (caret.value<QObject *>()) {
+        for (QQuickItem *input : octetItems)
+            members.cursorDelegate.write(input, caret);
+    }
+    static const int followColorsSlot = slot("followColors()");
+    for (const QMetaMethod *changed :
+         {&members.colorChanged, &members.selectionColorChanged, &members.selectedTextColorChanged})
+        QMetaObject::connect(frameItem, changed->methodIndex(), this, followColorsSlot);
+    // Within the frame's focus scope, which the field's focus reaches first.
+    frameItem->setFocus(true);
+    octetItems.items[0]->setFocus(true);
+    followImplicitSize();
+    static const int implicitSizeSlot = slot("followImplicitSize()");
+    QMetaObject::connect(frameItem, members.implicitWidthChanged.methodIndex(), this,
+                         implicitSizeSlot);
+    QMetaObject::connect(frameItem, members.implicitHeightChanged.methodIndex(), this,
+                         implicitSizeSlot);
+    static const int widthChanged = QQuickItem::staticMetaObject.indexOfSignal("widthChanged()");
+    static const int clipSlot = slot("clipToFrame()");
+    QMetaObject::connect(frameItem, widthChanged, this, clipSlot);
+    // Anchored once the field has the view's implicit size: anchored as it completes, the frame
+    // would shrink to the empty field, then grow again, laying out its text each time.
+    QObject *anchors = members.anchors.read(frameItem).value<QObject *>();
+    static const QMetaProperty fill =
+            anchors->metaObject()->property(anchors->metaObject()->indexOfProperty("fill"));
+    fill.write(anchors, QVariant::fromValue(static_cast<QQuickItem *>(field)));
+}
+
+void FieldView::detach()
+{
+    disconnect(frameItem, nullptr, this, nullptr);
+    field = nullptr;
+}
+
+void FieldView::followImplicitSize()
+{
+    field->setImplicitSize(frameItem->implicitWidth(), frameItem->implicitHeight());
+    clipToFrame();
+}
+
+void FieldView::clipToFrame()
+{
+    QQuickItem *row = octetItems.items[0]->parentItem();
+    const qreal room = frameItem->width() - textMembers->leftPadding.read(frameItem).toReal()
+            - textMembers->rightPadding.read(frameItem).toReal();
+    // Rounding in the paddings' sums clips nothing.
+    const bool narrow = row->implicitWidth() - room > 0.5;
+    if (narrow)
+        row->setWidth(qMax<qreal>(0, room));
+    else if (row->clip())
+        row->resetWidth();
+    row->setClip(narrow);
+}
+
+// Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
+// a font: shaping the digits costs more than the rest of an octet's setup. The font is never
+// freed, as freed after the application it would release font engines Qt has torn down.
+qreal FieldView::octetWidth(const QFont &font)
+{
+    static QFont *measured = nullptr;
+    static qreal width = 0;
+    if (!measured || *measured != font) {
+        width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("000")) + 4;
+        delete measured;
+        measured = new QFont(font);
+    }
+    return width;
+}
+
+void FieldView::followFont()
+{
+    const QVariant font = textMembers->font.read(frameItem);
+    const qreal width = octetWidth(font.value<QFont>());
+    for (QQuickItem *input : octetItems) {
+        textMembers->font.write(input, font);
+        input->setWidth(width);
+    }
+    for (QQuickItem *dot : dotItems)
+        textMembers->dotFont.write(dot, font);
+}
+
+void FieldView::followColors()
+{
+    const QVariant color = textMembers->color.read(frameItem);
+    const QVariant selectionColor = textMembers->selectionColor.read(frameItem);
+    const QVariant selectedTextColor = textMembers->selectedTextColor.read(frameItem);
+    for (QQuickItem *input : octetItems) {
+        textMembers->color.write(input, color);
+        textMembers->selectionColor.write(input, selectionColor);
+        textMembers->selectedTextColor.write(input, selectedTextColor);
+    }
+    for (QQuickItem *dot : dotItems)
+        textMembers->dotColor.write(dot, color);
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#ifndef QUICKWARNINGPRESENTER_H
+#define QUICKWARNINGPRESENTER_H
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QQuickItem;
+QT_END_NAMESPACE
+
+class FieldView;
+class WarningLink;
+
+// How the Qt Quick field shows a refusal: its tool tip under an octet, or a modal dialog. Both
+// are made from the view's QML files at the field's first warning of each kind, which most
+// fields never show; a dialog for each warning, as a Dialog whose text changes sizes itself in
+// a binding loop. No QObject of its own: its connections are its owner's.
+class QuickWarningPresenter
+{
+public:
+    // Null `view`: the field has none, and shows nothing.
+    QuickWarningPresenter(QObject *owner, FieldView *view);
+
+    // Under octet `field` until its timeout, or hideTip().
+    void showTip(int field, const QString &message);
+    void hideTip();
+    // Modal over the window. A dialog that `takesKeys` has the focus itself and gives it back
+    // to `leftFor` as it closes; otherwise the focused octet passes it the keys that close it.
+    // `closed` runs once it has closed, however it closed.
+    void showDialog(const QString &message, bool takesKeys, QQuickItem *leftFor,
+                    std::function<void()> closed);
+    void closeDialog();
+
+private:
+    // The warning of `file`, set up by `setUp` before it completes, as a child of the frame.
+    WarningLink *make(const QString &file, const std::function<void(WarningLink *)> &setUp);
+    void dialogClosed();
+
+    QObject *const owner;
+    FieldView *const fieldView;
+    QPointer<WarningLink> tip;
+    QPointer<WarningLink> dialog;
+    std::function<void()> afterDialog;
+};
+
+#endif // QUICKWARNINGPRESENTER_H
