@@ -112,7 +112,7 @@ private:
     void hideWarning() override;
     void closeWarning() override;
     void showTip(int field, const QString &message);
-    void showDialog(const QString &message);
+    void showDialog(int field, const QString &message);
     void hideTip();
     QuickWarningPresenter &presenter();
 

@@ -6,6 +6,7 @@
 #include "dotquadfield.h"
 #include "dotquadfieldprivate.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -13,7 +14,7 @@ void DotquadFieldPrivate::showWarning(AddressModel::WarningStyle style, int fiel
                                       const QString &message)
 {
     if (style == AddressModel::DialogWarning)
-        showDialog(message);
+        showDialog(field, message);
     else
         showTip(field, message);
 }
@@ -43,14 +44,19 @@ void DotquadFieldPrivate::hideTip()
         warnings->hideTip();
 }
 
-void DotquadFieldPrivate::showDialog(const QString &message)
+void DotquadFieldPrivate::showDialog(int field, const QString &message)
 {
-    // After the focus has left the field, no octet passes the dialog its keys.
     const QQuickWindow *window = q->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
-    const bool takesKeys = !isOctet(focused);
-    presenter().showDialog(message, takesKeys, takesKeys ? focused : nullptr,
-                           [this] { controller.warningClosed(); });
+    // The dialog's keys are the controller's, as an octet's while it is open: it closes the
+    // dialog, and the key that closed it goes on repeating into the octet while it is held.
+    const auto keys = [this, field](QKeyEvent *key) {
+        if (key->type() == QEvent::KeyPress)
+            return controller.keyPress(field, key);
+        controller.keyRelease(field, key);
+        return false;
+    };
+    presenter().showDialog(message, focused, keys, [this] { controller.warningClosed(); });
 }
 
 QuickWarningPresenter &DotquadFieldPrivate::presenter()

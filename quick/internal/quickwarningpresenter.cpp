@@ -65,12 +65,14 @@ void QuickWarningPresenter::hideTip()
         tip->close();
 }
 
-void QuickWarningPresenter::showDialog(const QString &message, bool takesKeys, QQuickItem *leftFor,
+void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftFor,
+                                       std::function<bool(QKeyEvent *)> keys,
                                        std::function<void()> closed)
 {
     afterDialog = std::move(closed);
     dialog = make(QStringLiteral("WarningDialog.qml"), [&](WarningLink *link) {
-        link->setDialog(Messages::errorTitle(), message, takesKeys, leftFor);
+        link->setDialog(Messages::errorTitle(), message, leftFor);
+        link->setKeyHandler(std::move(keys));
     });
     if (!dialog) {
         dialogClosed();

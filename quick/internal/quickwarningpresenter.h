@@ -10,6 +10,7 @@
 #include <functional>
 
 QT_BEGIN_NAMESPACE
+class QKeyEvent;
 class QQuickItem;
 QT_END_NAMESPACE
 
@@ -29,11 +30,12 @@ public:
     // Under octet `field` until its timeout, or hideTip().
     void showTip(int field, const QString &message);
     void hideTip();
-    // Modal over the window. A dialog that `takesKeys` has the focus itself and gives it back
-    // to `leftFor` as it closes; otherwise the focused octet passes it the keys that close it.
-    // `closed` runs once it has closed, however it closed.
-    void showDialog(const QString &message, bool takesKeys, QQuickItem *leftFor,
-                    std::function<void()> closed);
+    // Modal over the window, with the focus on its OK button, as a message box: a reader says
+    // its title, its message and the button. The button's keys go to `keys` first, which takes
+    // them by returning true. The focus goes back to `leftFor` as it closes; `closed` runs once
+    // it has closed, however it closed.
+    void showDialog(const QString &message, QQuickItem *leftFor,
+                    std::function<bool(QKeyEvent *)> keys, std::function<void()> closed);
     void closeDialog();
 
 private:

@@ -3,6 +3,8 @@
 
 #include "warninglink.h"
 
+#include <QKeyEvent>
+
 WarningLink::WarningLink(QObject *parent)
     : QObject(parent)
 {
@@ -15,12 +17,31 @@ void WarningLink::setTip(qreal x, const QString &message)
     Q_EMIT changed();
 }
 
-void WarningLink::setDialog(const QString &title, const QString &message, bool takesKeys,
-                            QQuickItem *leftFor)
+void WarningLink::setDialog(const QString &title, const QString &message, QQuickItem *leftFor)
 {
     shownTitle = title;
     shownMessage = message;
-    takesKeysFlag = takesKeys;
     leftForItem = leftFor;
     Q_EMIT changed();
+}
+
+void WarningLink::setKeyHandler(std::function<bool(QKeyEvent *)> handler)
+{
+    keyHandler = std::move(handler);
+}
+
+void WarningLink::takeKeys(QQuickItem *item)
+{
+    if (item)
+        item->installEventFilter(this);
+}
+
+bool WarningLink::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched)
+    if (!keyHandler || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return false;
+    // A copy: the key may close the dialog and a slot delete the field, this link with it.
+    const std::function<bool(QKeyEvent *)> handler = keyHandler;
+    return handler(static_cast<QKeyEvent *>(event));
 }

@@ -10,6 +10,12 @@
 #include <QString>
 #include <qqml.h>
 
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QKeyEvent;
+QT_END_NAMESPACE
+
 // The C++ side of a warning's tool tip or dialog (WarningTip.qml, WarningDialog.qml), which
 // declares one: the presenter says through it what the warning shows and when it opens and
 // closes, and hears of its closing. Registered with the field's view (FieldView).
@@ -21,9 +27,8 @@ class WarningLink : public QObject
     Q_PROPERTY(QString message READ message NOTIFY changed)
     // The tool tip's place in its frame, under the octet it warns of.
     Q_PROPERTY(qreal tipX READ tipX NOTIFY changed)
-    // Where the focus went when the field was left, for a dialog of that leaving: the octets
-    // have no keys to pass it then, so it takes them itself and gives the focus back.
-    Q_PROPERTY(bool takesKeys READ takesKeys NOTIFY changed)
+    // Where the focus was as the dialog opened, an octet or where the field was left for: it
+    // goes back there as the dialog closes.
     Q_PROPERTY(QQuickItem *leftFor READ leftFor NOTIFY changed)
 
 public:
@@ -32,12 +37,14 @@ public:
     QString title() const { return shownTitle; }
     QString message() const { return shownMessage; }
     qreal tipX() const { return shownTipX; }
-    bool takesKeys() const { return takesKeysFlag; }
     QQuickItem *leftFor() const { return leftForItem; }
 
     void setTip(qreal x, const QString &message);
-    void setDialog(const QString &title, const QString &message, bool takesKeys,
-                   QQuickItem *leftFor);
+    void setDialog(const QString &title, const QString &message, QQuickItem *leftFor);
+    // The keys of the item that has the dialog's focus go to `handler` first, which takes them
+    // by returning true.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> handler);
+    Q_INVOKABLE void takeKeys(QQuickItem *item);
     void open() { Q_EMIT openRequested(); }
     void close() { Q_EMIT closeRequested(); }
 
@@ -48,11 +55,14 @@ Q_SIGNALS:
     // From the QML, once the warning has closed, however it closed.
     void closed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QString shownTitle;
     QString shownMessage;
     qreal shownTipX = 0;
-    bool takesKeysFlag = false;
+    std::function<bool(QKeyEvent *)> keyHandler;
     QPointer<QQuickItem> leftForItem;
 };
 

@@ -18,11 +18,11 @@ Dialog {
     readonly property real widest: parent ? parent.width - leftMargin - rightMargin : implicitWidth
     width: Math.min(implicitWidth, widest)
     modal: true
-    // Otherwise the focus stays in the octet, which passes the dialog the keys that close it:
-    // no focus to hand back, and no leaving of the field.
-    focus: link.takesKeys
-    Component.onCompleted: standardButton(Dialog.Ok).focusPolicy = Qt.NoFocus
-    closePolicy: Popup.CloseOnEscape
+    // The OK button has the focus, as in the widget's message box: a reader says the dialog's
+    // title, its message and the button. Its keys are the field's, which close the dialog on
+    // Escape too; the close policy's own Escape would pass them by.
+    focus: true
+    closePolicy: Popup.NoAutoClose
     standardButtons: Dialog.Ok
     // Deleting an item takes it from its parent, which shows it again if it was visible itself:
     // an accessibility bridge is then told of items whose dialog is half deleted, and crashes
@@ -36,14 +36,20 @@ Dialog {
     onClosed: {
         hideItems(contentItem.parent)
         destroy()
-        if (link.takesKeys && link.leftFor)
+        // Back where it was, which a reader hears as a change of focus.
+        if (link.leftFor)
             link.leftFor.forceActiveFocus()
         link.closed()
     }
 
     WarningLink {
         id: link
-        onOpenRequested: dialog.open()
+        onOpenRequested: {
+            dialog.open()
+            const button = dialog.standardButton(Dialog.Ok)
+            link.takeKeys(button)
+            button.forceActiveFocus()
+        }
         onCloseRequested: dialog.accept()
     }
 
@@ -53,16 +59,5 @@ Dialog {
         // From the window's width, not the dialog's: the dialog's size follows its content's.
         width: Math.min(implicitWidth, dialog.widest - dialog.leftPadding - dialog.rightPadding)
         wrapMode: Text.Wrap
-        focus: true
-        // The keys an octet passes on, when the dialog has them itself; Escape is the close
-        // policy's.
-        Keys.onPressed: function(event) {
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                    || event.key === Qt.Key_Space) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    accept()
-            }
-        }
     }
 }

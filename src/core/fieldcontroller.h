@@ -39,8 +39,9 @@ public:
         // tool tip hides at any key event, that release included (the widget).
         bool tipAfterKeyRelease = false;
         // The warning dialog lives inside the editor and returns at once: the replacement
-        // waits for warningClosed(), and while it is open the fields' keys are the dialog's;
-        // Return, Enter, Escape and Space close it (Qt Quick). Otherwise showWarning() runs
+        // waits for warningClosed(), and while it is open the keys of the fields and of the
+        // dialog's button come to keyPress(); Return, Enter, Escape and Space close it
+        // (Qt Quick). Otherwise showWarning() runs
         // the dialog to its end before it returns (the widget's modal message box).
         bool dialogInEditor = false;
     };

@@ -7,6 +7,7 @@
 #include "quickfieldtest.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -43,10 +44,15 @@ bool readsADot(QAccessibleInterface *iface)
 // The text changes Qt was asked to send, as "octet: removed>inserted@position".
 QStringList textEvents;
 
+// The objects Qt told of as taking the focus.
+QList<QObject *> focused;
+
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Alert)
         alerts.append(event->object());
+    if (event->type() == QAccessible::Focus)
+        focused.append(event->object());
     const QString octet = event->object() ? event->object()->objectName() : QString();
     switch (event->type()) {
     case QAccessible::TextInserted: {
@@ -93,6 +99,8 @@ private Q_SLOTS:
     void textChanges();
     void refusalIsAlerted_data();
     void refusalIsAlerted();
+    void dialogAnnounced_data();
+    void dialogAnnounced();
 };
 
 void tst_QuickAccessibility::initTestCase()
@@ -334,6 +342,65 @@ void tst_QuickAccessibility::refusalIsAlerted()
     QCOMPARE(alerts.count(host.octet(2)), octetAlert ? 1 : 0);
     for (int i : {0, 1, 3})
         QVERIFY(!alerts.contains(host.octet(i)));
+}
+
+void tst_QuickAccessibility::dialogAnnounced_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The warning dialog is read as the widget's message box: an alert with the title, the message
+// and its OK button, which has the focus. Closed, it gives the focus back to the octet, and Qt
+// tells of it; a completed entry moves on.
+void tst_QuickAccessibility::dialogAnnounced()
+{
+    QFETCH(int, key);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; "
+                   "warningStyle: DotquadField.DialogWarning } }");
+    QVERIFY(host.showAndFocus(3));
+    typeKeys(&host.view, QStringLiteral("300"));
+    QPointer<QObject> dialog;
+    QTRY_VERIFY((dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+
+    // The OK button has the focus, in a dialog named by its title, with the message.
+    QQuickItem *button = host.view.activeFocusItem();
+    QVERIFY(button);
+    QCOMPARE(button->property("text").toString(), QStringLiteral("OK"));
+    QAccessibleInterface *dialogIface = nullptr;
+    for (QQuickItem *item = button; item && !dialogIface; item = item->parentItem()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        if (iface && iface->role() == QAccessible::Dialog)
+            dialogIface = iface;
+    }
+    QVERIFY2(dialogIface, "the OK button is in no dialog");
+    QList<QAccessibleInterface *> labels;
+    collect(dialogIface, QAccessible::StaticText, &labels);
+    QStringList texts;
+    for (QAccessibleInterface *label : qAsConst(labels))
+        texts.append(label->text(QAccessible::Name));
+    QVERIFY2(texts.contains(
+                     QStringLiteral("300 is not valid. Please specify a value between 0 and 255.")),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    // Qt Quick Controls make the button's interface only for a bridge.
+    if (QAccessibleInterface *buttonIface = QAccessible::queryAccessibleInterface(button)) {
+        QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+        QCOMPARE(buttonIface->role(), QAccessible::Button);
+        QCOMPARE(buttonIface->text(QAccessible::Name), QStringLiteral("OK"));
+        QVERIFY(buttonIface->state().focused);
+    }
+
+    focused.clear();
+    QTest::keyClick(&host.view, Qt::Key(key));
+    QTRY_VERIFY(!dialog);
+    QTRY_COMPARE(host.focusedOctet(), 3);
+    QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "255"}));
+    if (QAccessible::isActive())
+        QTRY_VERIFY(focused.contains(host.octet(3)));
 }
 
 QTEST_MAIN(tst_QuickAccessibility)
