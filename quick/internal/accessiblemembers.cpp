@@ -16,6 +16,7 @@ const AccessibleMembers &AccessibleMembers::of(QObject *input, QQmlContext *cont
         m.attached = qmlAttachedPropertiesFunction(nullptr, meta);
         m.name = meta->property(meta->indexOfProperty("name"));
         m.nameChanged = m.name.notifySignal();
+        m.description = meta->property(meta->indexOfProperty("description"));
         m.readOnly = meta->property(meta->indexOfProperty("readOnly"));
         m.editable = meta->property(meta->indexOfProperty("editable"));
         return m;

@@ -25,6 +25,7 @@ struct AccessibleMembers
 
     QQmlAttachedPropertiesFunc attached = nullptr;
     QMetaProperty name;
+    QMetaProperty description;
     QMetaMethod nameChanged;
     QMetaProperty readOnly;
     QMetaProperty editable;

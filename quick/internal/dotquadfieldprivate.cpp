@@ -87,6 +87,7 @@ void DotquadFieldPrivate::createView()
     // The octets are named after the field, as the widget's after the editor: a reader says the
     // focused octet's name, not the field's that holds it.
     followName();
+    describeOctets();
     if (QObject *own = accessible->attachedTo(q, false)) {
         static const int nameSlot = slot("followName()");
         QMetaObject::connect(own, accessible->nameChanged.methodIndex(), this, nameSlot);
@@ -118,8 +119,10 @@ void DotquadFieldPrivate::followName()
 void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
 {
     const int field = indexOf(sender());
-    if (focused)
+    if (focused) {
         followEdits(field);
+        describeOctets();
+    }
     inputFocusChanged(field, focused);
 }
 
@@ -222,6 +225,7 @@ void DotquadFieldPrivate::deliverTextChanged()
     }
     model.fieldChanged(field, text);
     changedSinceFinished = true;
+    describeOctets();
     // A change the model made is reported at textShown(), outside the input's own code.
     if (model.isShowing(field))
         return;
@@ -259,6 +263,7 @@ void DotquadFieldPrivate::showText(int field, const QString &text)
     } else {
         model.fieldChanged(field, text);
         changedSinceFinished = true;
+        describeOctets();
     }
 }
 

@@ -88,6 +88,8 @@ private:
     void updateAcceptable();
     // The octets' read-only state, also as assistive technology hears it.
     void showReadOnly();
+    // The whole address as each octet's accessible description (accessibledescription.cpp).
+    void describeOctets();
 
     // octetevents.cpp
     // Tab or Backtab out of an outer octet, where the Tab chain leads.

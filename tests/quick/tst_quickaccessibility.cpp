@@ -47,12 +47,17 @@ QStringList textEvents;
 // The objects Qt told of as taking the focus.
 QList<QObject *> focused;
 
+// The objects whose description Qt told of as changed.
+QList<QObject *> described;
+
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Alert)
         alerts.append(event->object());
     if (event->type() == QAccessible::Focus)
         focused.append(event->object());
+    if (event->type() == QAccessible::DescriptionChanged)
+        described.append(event->object());
     const QString octet = event->object() ? event->object()->objectName() : QString();
     switch (event->type()) {
     case QAccessible::TextInserted: {
@@ -101,6 +106,8 @@ private Q_SLOTS:
     void refusalIsAlerted();
     void dialogAnnounced_data();
     void dialogAnnounced();
+    void describedByTheAddress_data();
+    void describedByTheAddress();
 };
 
 void tst_QuickAccessibility::initTestCase()
@@ -401,6 +408,54 @@ void tst_QuickAccessibility::dialogAnnounced()
     QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "255"}));
     if (QAccessible::isActive())
         QTRY_VERIFY(focused.contains(host.octet(3)));
+}
+
+void tst_QuickAccessibility::describedByTheAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("as made") << "10.20.30.40"
+                             << ""
+                             << "10.20.30.40";
+    QTest::newRow("an empty address has no text") << ""
+                                                  << ""
+                                                  << "";
+    // Typed into the second octet, whose 20 the focus selects.
+    QTest::newRow("typed") << "10.20.30.40"
+                           << "5"
+                           << "10.5.30.40";
+    QTest::newRow("typed into an empty address") << ""
+                                                 << "7"
+                                                 << ".7..";
+    QTest::newRow("a refusal's replacement") << "10.20.30.40"
+                                             << "300"
+                                             << "10.255.30.40";
+}
+
+// Each octet is described by the whole address, as the widget's fields are, so that a reader's
+// "where am I" says which address the person is in; the focused octet's change is not told,
+// which Orca would read out at every key.
+void tst_QuickAccessibility::describedByTheAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, keys);
+    QFETCH(QString, description);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"" + address.toLatin1()
+                   + "\"; warningStyle: DotquadField.NoWarning } }");
+    QVERIFY(host.showAndFocus(1));
+    described.clear();
+    typeKeys(&host.view, keys);
+    if (!QAccessible::isActive())
+        QSKIP("the octets are described while assistive technology listens, as on the bus");
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *octet = QAccessible::queryAccessibleInterface(host.octet(i));
+        QVERIFY(octet);
+        QCOMPARE(octet->text(QAccessible::Description), description);
+    }
+    QVERIFY(!described.contains(host.octet(1)));
+    if (!keys.isEmpty())
+        QVERIFY(described.contains(host.octet(0)));
 }
 
 QTEST_MAIN(tst_QuickAccessibility)

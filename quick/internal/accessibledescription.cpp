@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// The octets' accessible description: the whole address, as the widget's fields describe
+// themselves, so that a reader's "where am I" says which address the person is in.
+
+#include "accessiblemembers.h"
+#include "dotquadfieldprivate.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+
+namespace {
+
+void dropEvent(QAccessibleEvent *) { }
+
+} // namespace
+
+void DotquadFieldPrivate::describeOctets()
+{
+    // Read by assistive technology only: no cost while none listens. One that comes later
+    // finds the focused octet described as the focus enters it.
+    if (!view || !QAccessible::isActive())
+        return;
+    QString address = model.dottedText();
+    // An empty address has no text to read, as the widget's editor has none.
+    if (address == QLatin1String("..."))
+        address.clear();
+    for (QQuickItem *input : inputs) {
+        QObject *attached = accessible->attachedTo(input);
+        if (!input->hasActiveFocus()) {
+            accessible->description.write(attached, address);
+            continue;
+        }
+        // Orca says a change of the focused object's description as it comes, which would read
+        // the address at every key; Qt Quick tells of each. The focused octet's goes untold.
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(dropEvent);
+        accessible->description.write(attached, address);
+        QAccessible::installUpdateHandler(previous);
+    }
+}
