@@ -118,7 +118,11 @@ WIDGET = [
          braille=r"Address, octet 1 of 4 255 \$l"),
     Step("read-only", keys(*["shift+Tab"] * 14), "check box", []),
     Step("read-only checked", keys("space"), "checked", ["checked"]),
-    Step("a read-only field", keys("Tab", "Tab"), "^IPv4 address, octet 1 of 4", []),
+    # Clicked: the Tab chain to the address passes the host table's cells. Orca speaks the
+    # octet's name, "read only" among it, or only its text after a click, as the click comes;
+    # the braille line marks it read-only either way.
+    Step("a read-only field", click("text", "Address, octet 1 of 4"), "^255",
+         braille=r"Address, octet 1 of 4 255 \$l rdonly"),
 ]
 
 
@@ -136,16 +140,32 @@ QUICK = [
          braille=r"IPv4 address, octet 4 of 4 2 \$l"),
     Step("Backspace again", keys("BackSpace"), "^2$", ["backspace", "2"]),
     Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
-    Step("where am I", keys("KP_Enter"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
+    # The octet's description is the whole address, as the widget's.
+    Step("where am I", keys("KP_Enter"), r"^192\.168\.1\.$",
+         ["IPv4 address, octet 3 of 4 text.", "192.168.1."]),
     Step("Tab", keys("Tab"), "octet 4 of 4", ["IPv4 address, octet 4 of 4 text."]),
     Step("a refusal in a tool tip", typed("300"), "^notification 300 is not valid",
          ["3", "0", "0", "notification 300 is not valid. Please specify a value between 0 and 255."],
          braille=r"IPv4 address, octet 4 of 4 255 \$l"),
+    # Typed into the focused octet, whose description changed untold; Orca ends it with a ".".
+    Step("where am I after typing", keys("KP_Enter"), r"^192\.168\.1\.255\.$",
+         ["IPv4 address, octet 4 of 4 text.", "255 selected.", "192.168.1.255."]),
     Step("the netmask", keys("Tab"), "^Netmask, octet 1 of 4", ["Netmask, octet 1 of 4 text."]),
     Step("the gateway", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
+    # The dialog has the focus on its OK button: Orca says its title, its message and the
+    # button. Qt 5 gives a later dialog's button the bus path of an earlier dialog, whose role
+    # Orca keeps: only the first dialog is read the same on both.
+    Step("the gateway, for a dialog", keys("shift+Tab"), None, []),
+    Step("a refusal in a dialog", typed("300"), "^OK push button",
+         ["3", "0", "0",
+          "Error dialog 300 is not valid. Please specify a value between 1 and 254.",
+          "OK push button."]),
+    # The focus back on the octet, heard.
+    Step("the dialog closed", keys("Return"), "^Gateway, octet 4 of 4",
+         ["Gateway, octet 4 of 4 text."]),
     # Every way but Enter, the keypad's, which Orca takes for its "where am I".
 ] + [step for way, closing in [("Return", keys("Return")), ("Escape", keys("Escape")),
                                ("Space", keys("space")), ("OK", click("push button", "OK"))]
@@ -154,9 +174,17 @@ QUICK = [
          Step("the gateway, to close by " + way, keys("shift+Tab"), None, []),
          Step("a refusal in a dialog, to close by " + way,
               typed("300") + shown("push button", "OK"), None, ["3", "0", "0"]),
-         # Closed while Orca reads it, the dialog goes and the demo goes on.
-         Step("the dialog closed by " + way, closing + shown("push button", "OK", False), None),
-     ]]
+         # Closed while Orca reads it, the dialog goes and the demo goes on, the focus back on
+         # the octet.
+         Step("the dialog closed by " + way, closing + shown("push button", "OK", False),
+              "^Gateway, octet 4 of 4", ["Gateway, octet 4 of 4 text."]),
+     ]] + [
+    Step("read-only", keys("Tab", "Tab"), "check box", []),
+    Step("read-only checked", keys("space"), "checked", ["checked"]),
+    Step("a read-only field", keys("shift+Tab", "shift+Tab"), "^Gateway, octet 4 of 4",
+         ["Gateway, octet 4 of 4 read only text."],
+         braille=r"Gateway, octet 4 of 4 254 \$l rdonly"),
+]
 
 
 def main():
