@@ -36,9 +36,9 @@ void WarningLink::takeKeys(QQuickItem *item)
         item->installEventFilter(this);
 }
 
-bool WarningLink::eventFilter(QObject *watched, QEvent *event)
+// Ahead of the item's own handling: a button would take Space for a click of its own.
+bool WarningLink::eventFilter(QObject *, QEvent *event)
 {
-    Q_UNUSED(watched)
     if (!keyHandler || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return false;
     // A copy: the key may close the dialog and a slot delete the field, this link with it.
