@@ -15,8 +15,8 @@
 
 #include <map>
 
-FieldView::FieldView(QObject *parent)
-    : QObject(parent)
+FieldView::FieldView(QQuickItem *parent)
+    : QQuickItem(parent)
 {
 }
 
@@ -68,7 +68,7 @@ void FieldView::registerTypes()
     // Named only by the view's own files; an application that imports it gets nothing it can
     // use.
     const char *uri = "Dotquad.Private";
-    qmlRegisterType<FieldView>(uri, 1, 0, "FieldViewItems");
+    qmlRegisterType<FieldView>(uri, 1, 0, "OctetRow");
     qmlRegisterType<WarningLink>(uri, 1, 0, "WarningLink");
 }
 
@@ -101,10 +101,9 @@ FieldView *FieldView::create(DotquadField *field)
     QObject *object = component->beginCreate(qmlContext(field));
     auto *frame = qobject_cast<QQuickItem *>(object);
     FieldView *view = frame ? frame->findChild<FieldView *>() : nullptr;
-    auto *row = view ? qobject_cast<QQuickItem *>(view->parent()) : nullptr;
-    if (!row || view->octetItems.count != 4 || view->dotItems.count != 3) {
+    if (!view || view->octetItems.count != 4 || view->dotItems.count != 3) {
         qWarning("DotquadField: %s",
-                 object ? "FieldView.qml declares no four octets and three dots in its row"
+                 object ? "FieldView.qml declares no row of four octets and three dots"
                         : qPrintable(component->errorString()));
         if (object) {
             component->completeCreate();
@@ -119,15 +118,15 @@ FieldView *FieldView::create(DotquadField *field)
     frame->setFlag(QQuickItem::ItemIsFocusScope);
     frame->setParent(field);
     frame->setParentItem(field);
-    // Octet, dot, octet, ... before the row first places them.
+    // Octet, dot, octet, ...: the focus chain's order, and the layout's.
     for (int i = 0; i < 4; ++i) {
-        view->octetItems.items[i]->setParentItem(row);
+        view->octetItems.items[i]->setParentItem(view);
         if (i < 3)
-            view->dotItems.items[i]->setParentItem(row);
+            view->dotItems.items[i]->setParentItem(view);
     }
     view->textMembers = &TextMembers::of(view->octetItems.items[0], view->dotItems.items[0]);
     // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
-    // widths before the row first places the octets; the colours once the style's bindings of
+    // widths before the row first lays the octets out; the colours once the style's bindings of
     // the frame's have taken effect, as the view completes.
     view->followFont();
     static const int followFontSlot = slot("followFont()");
@@ -140,6 +139,8 @@ void FieldView::complete()
     const TextMembers &members = *textMembers;
     pending->completeCreate();
     pending = nullptr;
+    // The dots have measured their text only now.
+    layOut();
     followColors();
     // The style's own caret, where it has one (Material's, in its accent colour).
     const QVariant caret = members.cursorDelegate.read(frameItem);
@@ -185,16 +186,15 @@ void FieldView::followImplicitSize()
 
 void FieldView::clipToFrame()
 {
-    QQuickItem *row = octetItems.items[0]->parentItem();
     const qreal room = frameItem->width() - textMembers->leftPadding.read(frameItem).toReal()
             - textMembers->rightPadding.read(frameItem).toReal();
     // Rounding in the paddings' sums clips nothing.
-    const bool narrow = row->implicitWidth() - room > 0.5;
+    const bool narrow = implicitWidth() - room > 0.5;
     if (narrow)
-        row->setWidth(qMax<qreal>(0, room));
-    else if (row->clip())
-        row->resetWidth();
-    row->setClip(narrow);
+        setWidth(qMax<qreal>(0, room));
+    else if (clip())
+        resetWidth();
+    setClip(narrow);
 }
 
 // Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
@@ -222,6 +222,23 @@ void FieldView::followFont()
     }
     for (QQuickItem *dot : dotItems)
         textMembers->dotFont.write(dot, font);
+    layOut();
+}
+
+void FieldView::layOut()
+{
+    qreal x = 0;
+    qreal height = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (QQuickItem *item : {octetItems.items[i], i < 3 ? dotItems.items[i] : nullptr}) {
+            if (!item)
+                continue;
+            item->setX(x);
+            x += item->width();
+            height = qMax(height, item->height());
+        }
+    }
+    setImplicitSize(x, height);
 }
 
 void FieldView::followColors()

@@ -18,20 +18,20 @@ QT_END_NAMESPACE
 class DotquadField;
 struct TextMembers;
 
-// The C++ side of FieldView.qml, which declares its octets and dots in one of these, each list
-// in the address's order: the field reaches them by type, never by a name or a position in
-// the row. It builds the view, puts the items in the row (its parent) in turn, and keeps them
+// The C++ side of FieldView.qml, whose row is one of these, its octets and dots declared in it,
+// each list in the address's order: the field reaches them by type, never by a name or a
+// position in the row. It builds the view, lays the items out in itself in turn, and keeps them
 // in the frame's font, colours and size. Its QML type is in a module of the library's own
 // (registerTypes()), which the public module Dotquad does not hold.
-class FieldView : public QObject
+class FieldView : public QQuickItem
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(FieldViewItems)
+    QML_NAMED_ELEMENT(OctetRow)
     Q_PROPERTY(QQmlListProperty<QQuickItem> octets READ octetList CONSTANT)
     Q_PROPERTY(QQmlListProperty<QQuickItem> dots READ dotList CONSTANT)
 
 public:
-    explicit FieldView(QObject *parent = nullptr);
+    explicit FieldView(QQuickItem *parent = nullptr);
 
     // Begins the view of `field` in the field's engine, the octets in their row but the view
     // not yet completed: the caller sets the octets up, then calls complete(). Null, with a
@@ -71,6 +71,10 @@ private:
         QQuickItem *const *end() const { return items + capacity; }
     };
 
+    // Octet, dot, octet, ... side by side, as a row would, and the row's implicit size. The
+    // items' sizes change only with the font, which this sets: no positioner needs to follow
+    // them.
+    void layOut();
     static void registerTypes();
     static int slot(const char *signature);
     static qreal octetWidth(const QFont &font);

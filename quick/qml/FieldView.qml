@@ -24,28 +24,25 @@ TextField {
     LayoutMirroring.childrenInherit: true
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
 
-    // Where the frame would put its own text.
-    Row {
+    // Where the frame would put its own text. The row is the C++ side's: it takes the octets and
+    // dots from here in the address's order and lays them out as octet, dot, octet, ..., a
+    // positioner and a holder of the lists fewer for each field.
+    OctetRow {
         id: row
         objectName: "octetRow"
         x: view.leftPadding
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
-        // The C++ side takes them from here in the address's order, and puts them in the row
-        // as octet, dot, octet, ... A property's value, not a child: a row's non-visual child
-        // would cost each field a list and a connection of its resources.
-        readonly property FieldViewItems items: FieldViewItems {
-            octets: [
-                OctetInput { objectName: "octet0" },
-                OctetInput { objectName: "octet1" },
-                OctetInput { objectName: "octet2" },
-                OctetInput { objectName: "octet3" }
-            ]
-            dots: [
-                Text { text: "." },
-                Text { text: "." },
-                Text { text: "." }
-            ]
-        }
+        octets: [
+            OctetInput { objectName: "octet0" },
+            OctetInput { objectName: "octet1" },
+            OctetInput { objectName: "octet2" },
+            OctetInput { objectName: "octet3" }
+        ]
+        dots: [
+            Text { text: "." },
+            Text { text: "." },
+            Text { text: "." }
+        ]
     }
 }
