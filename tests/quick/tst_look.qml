@@ -204,6 +204,33 @@ FieldTestCase {
         }
     }
 
+    // Octet, dot, octet, ... side by side, the row as wide as they are, in any font the frame
+    // takes: a wider font moves the dots and widens the field.
+    function test_octetsAndDotsSideBySide() {
+        var pair = createTemporaryObject(pairComponent, stage)
+        var field = pair.field
+        tryVerify(function() { return octet(field, 0) !== null })
+        var row = findChild(field, "octetRow")
+        var frame = frameOf(field)
+        var narrowWidth = field.implicitWidth
+        for (var size of [frame.font.pixelSize, 3 * frame.font.pixelSize]) {
+            frame.font.pixelSize = size
+            compare(octet(field, 0).font.pixelSize, size)
+            var items = row.children
+            compare(items.length, 7)
+            var x = 0
+            for (var i = 0; i < items.length; ++i) {
+                compare(items[i] === octet(field, i / 2), i % 2 === 0, "item " + i)
+                verify(items[i].width > 0, "item " + i)
+                compare(items[i].x, x, "item " + i + " at " + size)
+                x += items[i].width
+            }
+            compare(row.implicitWidth, x)
+            compare(frame.implicitWidth, x + frame.leftPadding + frame.rightPadding)
+        }
+        verify(field.implicitWidth > 2 * narrowWidth)
+    }
+
     function test_narrowFrameClipsItsOctets() {
         var stand = createTemporaryObject(narrowComponent, stage)
         var field = stand.field
