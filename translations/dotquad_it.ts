@@ -13,6 +13,16 @@
         <extracomment>Spoken name of one field of an IPv4 address editor; %1 is the editor&apos;s name, such as &quot;Gateway&quot;, %2 the field&apos;s place, 1 to 4</extracomment>
         <translation>%1, ottetto %2 di 4</translation>
     </message>
+    <message>
+        <source>Group %1 of 8</source>
+        <extracomment>Spoken name of one field of an IPv6 address editor; %1 is its place, 1 to 8</extracomment>
+        <translation>Gruppo %1 di 8</translation>
+    </message>
+    <message>
+        <source>%1, group %2 of 8</source>
+        <extracomment>Spoken name of one field of an IPv6 address editor; %1 is the editor&apos;s name, such as &quot;Gateway&quot;, %2 the field&apos;s place, 1 to 8</extracomment>
+        <translation>%1, gruppo %2 di 8</translation>
+    </message>
 </context>
 <context>
     <name>DotquadPart</name>
@@ -74,6 +84,16 @@
         <source>%1 is not a valid prefix length. Please specify a value between 0 and 32.</source>
         <extracomment>%1 is the refused prefix length of a pasted address, such as 33</extracomment>
         <translation>%1 non è una lunghezza di prefisso valida. Specificare un valore compreso tra 0 e 32.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid prefix length. Please specify a value between 0 and 128.</source>
+        <extracomment>%1 is the refused prefix length of a pasted IPv6 address, such as 129</extracomment>
+        <translation>%1 non è una lunghezza di prefisso valida. Specificare un valore compreso tra 0 e 128.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid IPv6 address.</source>
+        <extracomment>%1 is a pasted text that is written like an IPv6 address but is none, such as 2001:db8:::1</extracomment>
+        <translation>%1 non è un indirizzo IPv6 valido.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,16 @@
         <extracomment>Spoken name of one field of an IPv4 address editor; %1 is the editor&apos;s name, such as &quot;Gateway&quot;, %2 the field&apos;s place, 1 to 4</extracomment>
         <translation>%1，第 %2 个八位组（共 4 个）</translation>
     </message>
+    <message>
+        <source>Group %1 of 8</source>
+        <extracomment>Spoken name of one field of an IPv6 address editor; %1 is its place, 1 to 8</extracomment>
+        <translation>第 %1 组（共 8 组）</translation>
+    </message>
+    <message>
+        <source>%1, group %2 of 8</source>
+        <extracomment>Spoken name of one field of an IPv6 address editor; %1 is the editor&apos;s name, such as &quot;Gateway&quot;, %2 the field&apos;s place, 1 to 8</extracomment>
+        <translation>%1，第 %2 组（共 8 组）</translation>
+    </message>
 </context>
 <context>
     <name>DotquadPart</name>
@@ -74,6 +84,16 @@
         <source>%1 is not a valid prefix length. Please specify a value between 0 and 32.</source>
         <extracomment>%1 is the refused prefix length of a pasted address, such as 33</extracomment>
         <translation>%1 不是有效的前缀长度。请指定一个介于 0 和 32 之间的值。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid prefix length. Please specify a value between 0 and 128.</source>
+        <extracomment>%1 is the refused prefix length of a pasted IPv6 address, such as 129</extracomment>
+        <translation>%1 不是有效的前缀长度。请指定一个介于 0 和 128 之间的值。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid IPv6 address.</source>
+        <extracomment>%1 is a pasted text that is written like an IPv6 address but is none, such as 2001:db8:::1</extracomment>
+        <translation>%1 不是有效的 IPv6 地址。</translation>
     </message>
 </context>
 </TS>

@@ -125,4 +125,31 @@ QString octetName(int index, const QString &editorName)
             .arg(editorName, QString::number(index + 1));
 }
 
+QString ipv6Refusal(Ipv6Rules::PasteVerdict::Refusal refusal, const QString &refused)
+{
+    if (refusal == Ipv6Rules::PasteVerdict::BadPrefix) {
+        //: %1 is the refused prefix length of a pasted IPv6 address, such as 129
+        return QCoreApplication::translate("DotquadPart",
+                                           "%1 is not a valid prefix length. Please specify a "
+                                           "value between 0 and 128.")
+                .arg(refused);
+    }
+    //: %1 is a pasted text that is written like an IPv6 address but is none, such as
+    //: 2001:db8:::1
+    return QCoreApplication::translate("DotquadPart", "%1 is not a valid IPv6 address.")
+            .arg(refused);
+}
+
+QString groupName(int index, const QString &editorName)
+{
+    if (editorName.isEmpty()) {
+        //: Spoken name of one field of an IPv6 address editor; %1 is its place, 1 to 8
+        return QCoreApplication::translate("AccessibleOctet", "Group %1 of 8").arg(index + 1);
+    }
+    //: Spoken name of one field of an IPv6 address editor; %1 is the editor's name, such as
+    //: "Gateway", %2 the field's place, 1 to 8
+    return QCoreApplication::translate("AccessibleOctet", "%1, group %2 of 8")
+            .arg(editorName, QString::number(index + 1));
+}
+
 } // namespace Messages

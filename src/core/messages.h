@@ -5,6 +5,7 @@
 #define MESSAGES_H
 
 #include "addressrules.h"
+#include "ipv6rules.h"
 
 #include <QString>
 
@@ -28,6 +29,12 @@ QString copyAddress();
 // The spoken name of field `index` (0 to 3); `editorName` is the editor's own name or its
 // label's text, stripped of "&" and a trailing colon, or empty.
 QString octetName(int index, const QString &editorName);
+
+// The warning for a pasted text that Ipv6Rules::judgePaste() refuses, naming `refused`.
+QString ipv6Refusal(Ipv6Rules::PasteVerdict::Refusal refusal, const QString &refused);
+
+// The spoken name of group `index` (0 to 7) of an IPv6 editor; `editorName` as for octetName().
+QString groupName(int index, const QString &editorName);
 
 } // namespace Messages
 
