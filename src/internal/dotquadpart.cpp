@@ -95,7 +95,7 @@ void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
     nextLineEdit = lineEdit;
 }
 
-void DotquadPart::setModel(AddressModel *model, FieldController *fieldController, int index)
+void DotquadPart::setModel(FieldModel *model, FieldController *fieldController, int index)
 {
     addressModel = model;
     controller = fieldController;
@@ -170,7 +170,7 @@ void DotquadPart::forwardEvent(QEvent *event)
 // follow every key.
 void DotquadPart::undoOrRedo(bool redo)
 {
-    const AddressModel::Change change(addressModel);
+    const FieldModel::Change change(addressModel);
     if (redo)
         QLineEdit::redo();
     else

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibleoctet.h"
+#include "addressmodel.h"
 #include "dotquadpart.h"
 #include "messages.h"
 
@@ -234,6 +235,7 @@ void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString 
 
 void AccessibleOctet::request(const QString &text)
 {
-    if (AddressModel *model = field()->model())
+    // An octet's field holds a Dotquad's AddressModel.
+    if (auto *model = static_cast<AddressModel *>(field()->model()))
         model->requestText(field()->index(), text, AddressModel::Source::Assistive);
 }
