@@ -16,14 +16,20 @@ function(dotquad_library target)
     add_library(${target} SHARED
         ${src}/dotquad.cpp
         ${src}/dotquad.h
+        ${src}/dotquad6.cpp
+        ${src}/dotquad6.h
         ${src}/dotquaddelegate.cpp
         ${src}/dotquaddelegate.h
         ${src}/dotquadexport.h
         ${src}/internal/accessibility/accessibility.cpp
         ${src}/internal/accessibility/accessibleaddress.cpp
         ${src}/internal/accessibility/accessibleaddress.h
+        ${src}/internal/accessibility/accessibleipv6address.cpp
+        ${src}/internal/accessibility/accessibleipv6address.h
         ${src}/internal/accessibility/accessibleoctet.cpp
         ${src}/internal/accessibility/accessibleoctet.h
+        ${src}/internal/dotquad6private.cpp
+        ${src}/internal/dotquad6private.h
         ${src}/internal/dotquadpart.cpp
         ${src}/internal/dotquadpart.h
         ${src}/internal/dotquadprivate.cpp
@@ -31,10 +37,12 @@ function(dotquad_library target)
         ${src}/internal/editorframe.cpp
         ${src}/internal/editorframe.h
         ${src}/internal/fieldclipboard.cpp
+        ${src}/internal/groupfield.cpp
+        ${src}/internal/groupfield.h
     )
     target_include_directories(${target} PRIVATE ${src} ${src}/internal)
     target_compile_definitions(${target} PRIVATE DOTQUAD_LIBRARY QT_NO_KEYWORDS)
-    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets PRIVATE dotquad_model dotquad_validator)
+    target_link_libraries(${target} PUBLIC Qt${QT_MAJOR_VERSION}::Widgets Qt${QT_MAJOR_VERSION}::Network PRIVATE dotquad_model dotquad_validator)
     set_target_properties(${target} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON

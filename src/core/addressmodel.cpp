@@ -199,6 +199,11 @@ bool AddressModel::requestAddress(const QString &text, Source source)
     return setAddressText(text);
 }
 
+QString AddressModel::fieldName(int field, const QString &editorName) const
+{
+    return Messages::octetName(field, editorName);
+}
+
 AddressRules::Refusal AddressModel::checkEntry(int field, const QString &entry) const
 {
     return AddressRules::checkEntry(entry, constraints.mode, constraints.ranges[field]);

@@ -99,10 +99,11 @@ public:
     // The person or assistive technology sets field `field`'s whole text. Refused on a
     // read-only editor; an octet the field's check refuses is reported (octetRejected) and
     // changes nothing; a text that is neither empty nor an octet is refused silently.
-    bool requestText(int field, const QString &text, Source source);
+    bool requestText(int field, const QString &text, Source source) override;
     // Assistive technology sets the editor's whole value: as the setter, or empty to clear; on
     // a read-only editor nothing, and an octet a field's check refuses is reported.
-    bool requestAddress(const QString &text, Source source);
+    bool requestAddress(const QString &text, Source source) override;
+    QString fieldName(int field, const QString &editorName) const override;
 
     // The verdict on an entry the person made in field `field`, and the message a refusal
     // gets; with Refusal::None, nothing to say.

@@ -74,6 +74,13 @@ public:
     // Complete, or all fields empty: what a line edit's hasAcceptableInput() answers.
     virtual bool isAcceptable() const = 0;
 
+    // Assistive technology's edits of field `field`'s whole text and of the whole value, as the
+    // family's setter takes them (see AddressModel's).
+    virtual bool requestText(int field, const QString &text, Source source) = 0;
+    virtual bool requestAddress(const QString &text, Source source) = 0;
+    // The spoken name of field `field`; `editorName` as for Messages::octetName().
+    virtual QString fieldName(int field, const QString &editorName) const = 0;
+
     // --- The checks of the person's entries (see AddressModel for IPv4's).
     virtual bool checksOnLeaving(int field) const = 0;
     // Whether the whole address is checked on Return and when focus leaves the editor, as a

@@ -139,6 +139,11 @@ bool Ipv6Model::requestAddress(const QString &text, Source source)
     return setAddressText(text);
 }
 
+QString Ipv6Model::fieldName(int field, const QString &editorName) const
+{
+    return Messages::groupName(field, editorName);
+}
+
 bool Ipv6Model::reject(int field, const QString &entry, const QString &message, Source source)
 {
     QPointer<QObject> guard(owner);

@@ -65,8 +65,9 @@ public:
     // Assistive technology sets group `field`'s whole text, or the whole value: refused on a
     // read-only editor, and silently for what no group or no address is, as the fields'
     // validator refuses it.
-    bool requestText(int field, const QString &text, Source source);
-    bool requestAddress(const QString &text, Source source);
+    bool requestText(int field, const QString &text, Source source) override;
+    bool requestAddress(const QString &text, Source source) override;
+    QString fieldName(int field, const QString &editorName) const override;
 
     // Every group of four hex digits or fewer is taken: no entry is refused, none checked on
     // leaving, no whole check.
