@@ -60,11 +60,6 @@ void Dotquad::initPartLineEdit()
     // While focus is inside, the field that has it becomes the proxy (see EditorFrame).
     setFocusProxy(partLineEdits[0]);
 
-    for (int i = 0; i < 3; ++i)
-        partLineEdits[i]->setNextLineEdit(partLineEdits[i + 1]);
-    for (int i = 1; i < 4; ++i)
-        partLineEdits[i]->setPrevLineEdit(partLineEdits[i - 1]);
-
     for (DotquadPart *field : partLineEdits)
         connect(field, SIGNAL(textChanged(QString)), this, SLOT(slot_text_Changed(QString)));
 }

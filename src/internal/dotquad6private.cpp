@@ -42,11 +42,8 @@ Dotquad6Private::Dotquad6Private(Dotquad6 *editor)
         }
         fields[i] = new GroupField(editor);
         layout->addWidget(fields[i]);
-        if (i > 0) {
+        if (i > 0)
             QWidget::setTabOrder(fields[i - 1], fields[i]);
-            fields[i - 1]->setNextLineEdit(fields[i]);
-            fields[i]->setPrevLineEdit(fields[i - 1]);
-        }
         GroupField *field = fields[i];
         connect(field, &QLineEdit::textChanged, this,
                 [this, i](const QString &text) { fieldTextChanged(i, text); });

@@ -41,8 +41,6 @@ DotquadPart::DotquadPart(QWidget *parent)
 
 void DotquadPart::initDotquadPart()
 {
-    prevLineEdit = nullptr;
-    nextLineEdit = nullptr;
     setMaxLength(3);
     setFrame(false);
     setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
@@ -83,16 +81,6 @@ QSize DotquadPart::minimumSizeHint() const
                                                    QSize(width, hint.height()), this);
     hint.setWidth(qMax(hint.width(), framed.width()));
     return hint;
-}
-
-void DotquadPart::setPrevLineEdit(DotquadPart *lineEdit)
-{
-    prevLineEdit = lineEdit;
-}
-
-void DotquadPart::setNextLineEdit(DotquadPart *lineEdit)
-{
-    nextLineEdit = lineEdit;
 }
 
 void DotquadPart::setModel(FieldModel *model, FieldController *fieldController, int index)

@@ -25,10 +25,10 @@ protected:
     ~FieldFocusWatcher() = default;
 };
 
-// One octet of the address. Internal: the editor creates four, links each to its neighbours,
-// to the editor's model and to its controller. A field turns its events (keys, input methods,
-// focus, its menu, the clipboard and drops) into the controller's calls, which decide what they
-// do; it never knows the editor.
+// One octet of the address. Internal: the editor creates four and links each to the editor's
+// model and to its controller, which knows the neighbours. A field turns its events (keys, input
+// methods, focus, its menu, the clipboard and drops) into the controller's calls, which decide what
+// they do; it never knows the editor.
 class DotquadPart : public QLineEdit
 {
     Q_OBJECT
@@ -36,8 +36,6 @@ class DotquadPart : public QLineEdit
 public:
     explicit DotquadPart(QWidget *parent = nullptr);
 
-    void setPrevLineEdit(DotquadPart *lineEdit);
-    void setNextLineEdit(DotquadPart *lineEdit);
     // Field `index` of the editor whose state `model` holds and whose input `controller`
     // decides; both null while the editor dies.
     void setModel(FieldModel *model, FieldController *controller, int index);
@@ -80,8 +78,6 @@ private:
     void pasteFromClipboard();
     void copyAddress();
 
-    DotquadPart *prevLineEdit;
-    DotquadPart *nextLineEdit;
     FieldModel *addressModel = nullptr;
     FieldController *controller = nullptr;
     FieldFocusWatcher *focusWatcher = nullptr;
