@@ -22,7 +22,7 @@ QT_END_NAMESPACE
 //
 // The front end's slots may delete the front end, and the model with it, on any report: after
 // each report the model touches nothing of itself unless its owner still lives.
-class AddressModel : public FieldModel
+class AddressModel final : public FieldModel
 {
 public:
     // What the front end shows and reports. The model calls it; nothing here calls the model

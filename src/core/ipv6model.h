@@ -15,7 +15,7 @@
 // style, read-only, and the address they make, as AddressModel is IPv4's. The person's keys are
 // read by the typing model (Ipv6Typing) as the text they spell; every other change passes the
 // rules (Ipv6Rules). No mode and no ranges: any eight groups are an address. QtCore only.
-class Ipv6Model : public FieldModel
+class Ipv6Model final : public FieldModel
 {
 public:
     class View
