@@ -31,8 +31,9 @@ class Dotquad6Private;
  * zone index.
  *
  * Unlike Dotquad there is no mode and there are no ranges: any eight groups are an address, and
- * no typed group is ever refused or replaced. A slot of any of the editor's signals may delete
- * it.
+ * no typed group is ever refused or replaced. A slot of addressChanged(), groupRejected(),
+ * prefixPasted() or zonePasted() may delete the editor; textChanged() may come from inside a
+ * field's own text handling (Delete, undo), so delete it from there with deleteLater().
  *
  * @since 1.4
  */

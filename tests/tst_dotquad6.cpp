@@ -83,6 +83,8 @@ private Q_SLOTS:
     void accessibleNames();
     void accessibleEditsPassTheGate();
     void ipv4HostAddress();
+    void deleteFromSlot_data();
+    void deleteFromSlot();
 };
 
 void tst_Dotquad6::initTestCase()
@@ -455,6 +457,60 @@ void tst_Dotquad6::ipv4HostAddress()
     editor.setMode(Dotquad::NetmaskMode);
     editor.setHostAddress(QHostAddress(QStringLiteral("255.0.255.0")));
     QCOMPARE(editor.address(), QString());
+}
+
+// A host's slot deletes the editor as it reports: nothing of the editor is touched after.
+void tst_Dotquad6::deleteFromSlot_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("addressChanged, typed") << "address"
+                                           << "::1"
+                                           << "";
+    QTest::newRow("addressChanged, typed on after ::") << "address"
+                                                       << "1::2"
+                                                       << "";
+    QTest::newRow("addressChanged, pasted") << "address"
+                                            << ""
+                                            << "2001:db8::/48";
+    QTest::newRow("prefixPasted") << "prefix"
+                                  << ""
+                                  << "2001:db8::/48";
+    QTest::newRow("zonePasted") << "zone"
+                                << ""
+                                << "fe80::1%eth0";
+    QTest::newRow("groupRejected") << "rejected"
+                                   << ""
+                                   << "1::2::3";
+}
+
+void tst_Dotquad6::deleteFromSlot()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    Host6 w;
+    w.editor->setWarningStyle(Dotquad6::ToolTipWarning);
+    QVERIFY(w.showAndFocus(0));
+    QPointer<Dotquad6> editor(w.editor);
+    const auto gone = [&editor] { delete editor.data(); };
+    if (signal == QLatin1String("address"))
+        connect(w.editor, &Dotquad6::addressChanged, this, gone);
+    else if (signal == QLatin1String("prefix"))
+        connect(w.editor, &Dotquad6::prefixPasted, this, gone);
+    else if (signal == QLatin1String("zone"))
+        connect(w.editor, &Dotquad6::zonePasted, this, gone);
+    else
+        connect(w.editor, &Dotquad6::groupRejected, this, gone);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QVERIFY(keyToFocus(Qt::Key_V, Qt::ControlModifier));
+    } else {
+        typeKeys(keys);
+    }
+    QTRY_VERIFY(!editor);
 }
 
 QTEST_MAIN(tst_Dotquad6)
