@@ -69,6 +69,7 @@ private Q_SLOTS:
     void initTestCase();
     void typing_data();
     void typing();
+    void inputMethodCommit();
     void readOnlyTakesNoKeys();
     void setter_data();
     void setter();
@@ -167,6 +168,20 @@ void tst_Dotquad6::typing()
     }
     QCOMPARE(groupsText(w.fields), fields);
     QTRY_COMPARE(w.editor->address(), address);
+}
+
+// An input method's full-width digits and colons, committed at once, are read as typed keys.
+void tst_Dotquad6::inputMethodCommit()
+{
+    Host6 w;
+    QVERIFY(w.showAndFocus());
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\xef\xbd\x86\xef\xbd\x85\xef\xbc\x98\xef\xbc\x90"
+                                             "\xef\xbc\x9a\xef\xbc\x9a\xef\xbc\x91"));
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QCOMPARE(groupsText(w.fields), QStringLiteral("fe80 0 0 0 0 0 0 1"));
+    QCOMPARE(w.editor->address(), QStringLiteral("fe80::1"));
+    QVERIFY(w.fields.at(7)->hasFocus());
 }
 
 void tst_Dotquad6::readOnlyTakesNoKeys()
