@@ -5,6 +5,7 @@
 // pastes through the clipboard with their warnings, and what assistive technology reads.
 
 #include "dotquadtest.h"
+#include "pasting.h"
 
 #include <dotquad6.h>
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void refusedPasteWarns_data();
     void refusedPasteWarns();
     void copyWithNothingSelected();
+    void menuCopiesAddress();
     void accessibleNames();
     void accessibleEditsPassTheGate();
     void ipv4HostAddress();
@@ -308,29 +310,41 @@ void tst_Dotquad6::sizeHintFitsWidestAddress()
 
 void tst_Dotquad6::paste_data()
 {
+    QTest::addColumn<int>("way");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("prefix");
     QTest::addColumn<QString>("zone");
 
-    QTest::newRow("canonical") << "2001:db8::1"
-                               << "2001:db8::1" << -1 << "";
-    QTest::newRow("blanks around") << " \t2001:DB8::1\n"
-                                   << "2001:db8::1" << -1 << "";
-    QTest::newRow("brackets") << "[2001:db8::1]"
-                              << "2001:db8::1" << -1 << "";
-    QTest::newRow("port dropped") << "[2001:db8::1]:443"
-                                  << "2001:db8::1" << -1 << "";
-    QTest::newRow("prefix") << "2001:db8::/32"
-                            << "2001:db8::" << 32 << "";
-    QTest::newRow("zone") << "fe80::1%eth0"
-                          << "fe80::1" << -1 << "eth0";
-    QTest::newRow("mapped tail") << "::ffff:192.0.2.1"
-                                 << "::ffff:192.0.2.1" << -1 << "";
+    const struct
+    {
+        const char *name;
+        const char *text;
+        const char *address;
+        int prefix;
+        const char *zone;
+    } rows[] = {
+            {"canonical", "2001:db8::1", "2001:db8::1", -1, ""},
+            {"blanks around", " \t2001:DB8::1\n", "2001:db8::1", -1, ""},
+            {"brackets", "[2001:db8::1]", "2001:db8::1", -1, ""},
+            {"port dropped", "[2001:db8::1]:443", "2001:db8::1", -1, ""},
+            {"prefix", "2001:db8::/32", "2001:db8::", 32, ""},
+            {"zone", "fe80::1%eth0", "fe80::1", -1, "eth0"},
+            {"mapped tail", "::ffff:192.0.2.1", "::ffff:192.0.2.1", -1, ""},
+    };
+    for (const auto &way : ways) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s: %s", way.name, row.name)
+                    << int(way.way) << QString::fromUtf8(row.text)
+                    << QString::fromLatin1(row.address) << row.prefix
+                    << QString::fromLatin1(row.zone);
+        }
+    }
 }
 
 void tst_Dotquad6::paste()
 {
+    QFETCH(int, way);
     QFETCH(QString, text);
     QFETCH(QString, address);
     QFETCH(int, prefix);
@@ -340,9 +354,10 @@ void tst_Dotquad6::paste()
     QSignalSpy prefixes(w.editor, &Dotquad6::prefixPasted);
     QSignalSpy zones(w.editor, &Dotquad6::zonePasted);
     QSignalSpy refusals(w.editor, &Dotquad6::groupRejected);
-    QGuiApplication::clipboard()->setText(text);
-    QVERIFY(keyToFocus(Qt::Key_V, Qt::ControlModifier));
-    QCOMPARE(w.editor->address(), address);
+    if (way == MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection clipboard");
+    QVERIFY(pasteText(Way(way), w.fields.at(2), text));
+    QTRY_COMPARE(w.editor->address(), address);
     QCOMPARE(prefixes.size(), prefix < 0 ? 0 : 1);
     if (prefix >= 0)
         QCOMPARE(prefixes.at(0).at(0).toInt(), prefix);
@@ -413,6 +428,23 @@ void tst_Dotquad6::copyWithNothingSelected()
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     QVERIFY(keyToFocus(Qt::Key_C, Qt::ControlModifier));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2001:db8::1"));
+}
+
+void tst_Dotquad6::menuCopiesAddress()
+{
+    Host6 w;
+    w.editor->setAddress(QStringLiteral("FE80:0:0:0:0:0:0:1"));
+    QVERIFY(w.showAndFocus(4));
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QMenu *menu = openContextMenu(w.fields.at(4));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *copy = actionNamed(menu, QStringLiteral("Copy Address"));
+    QVERIFY(copy);
+    QVERIFY(copy->isEnabled());
+    clickAction(menu, copy);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("fe80::1"));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void tst_Dotquad6::accessibleNames()
