@@ -7,11 +7,10 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-// Offers Dotquad in Qt Designer's widget box.
+// Offers Dotquad in Qt Designer's widget box (one of DotquadPlugins).
 class DotquadPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:

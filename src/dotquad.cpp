@@ -6,6 +6,7 @@
 #include "internal/dotquadprivate.h"
 
 #include <QHBoxLayout>
+#include <QHostAddress>
 #include <QLabel>
 
 namespace {
@@ -192,6 +193,19 @@ quint32 Dotquad::toIPv4Address(bool *ok) const
 void Dotquad::setIPv4Address(quint32 address)
 {
     modelOf(this).setAddressText(AddressRules::fromNumber(address));
+}
+
+QHostAddress Dotquad::hostAddress() const
+{
+    bool ok = false;
+    const quint32 number = toIPv4Address(&ok);
+    return ok ? QHostAddress(number) : QHostAddress();
+}
+
+void Dotquad::setHostAddress(const QHostAddress &address)
+{
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        setIPv4Address(address.toIPv4Address());
 }
 
 static_assert(int(Dotquad::DialogWarning) == AddressModel::DialogWarning

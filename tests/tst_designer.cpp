@@ -8,7 +8,27 @@
 #include <QBuffer>
 #include <QPluginLoader>
 #include <QUiLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include <dotquad6.h>
+
+namespace {
+
+// The plugin's widget named `name`, as Designer finds it in the plugin's collection.
+QDesignerCustomWidgetInterface *widgetOf(QObject *instance, const QString &name)
+{
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(instance);
+    if (!collection)
+        return nullptr;
+    const auto widgets = collection->customWidgets();
+    for (QDesignerCustomWidgetInterface *widget : widgets) {
+        if (widget->name() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class tst_Designer : public QObject
 {
@@ -16,6 +36,7 @@ class tst_Designer : public QObject
 
 private Q_SLOTS:
     void pluginDescribesTheWidget();
+    void pluginDescribesTheIpv6Widget();
     void uiLoaderCreatesWorkingEditor();
     void uiLoaderLoadsForm();
     void uiLoaderSetsStoredAddress();
@@ -27,9 +48,8 @@ void tst_Designer::pluginDescribesTheWidget()
 {
     QPluginLoader loader(QStringLiteral(DOTQUAD_PLUGIN_FILE));
     QVERIFY2(loader.load(), qPrintable(loader.errorString()));
-    auto *plugin = qobject_cast<QDesignerCustomWidgetInterface *>(loader.instance());
+    QDesignerCustomWidgetInterface *plugin = widgetOf(loader.instance(), QStringLiteral("Dotquad"));
     QVERIFY(plugin);
-    QCOMPARE(plugin->name(), QStringLiteral("Dotquad"));
     QCOMPARE(plugin->group(), QStringLiteral("Input Widgets"));
     QCOMPARE(plugin->includeFile(), QStringLiteral("dotquad.h"));
     QVERIFY(!plugin->isContainer());
@@ -46,6 +66,36 @@ void tst_Designer::pluginDescribesTheWidget()
     const QMetaProperty mode = meta->property(meta->indexOfProperty("mode"));
     QVERIFY(mode.isValid() && mode.isDesignable() && mode.isStored() && mode.isEnumType());
     QCOMPARE(mode.enumerator().valueToKey(Dotquad::NetmaskMode), "NetmaskMode");
+}
+
+void tst_Designer::pluginDescribesTheIpv6Widget()
+{
+    QPluginLoader loader(QStringLiteral(DOTQUAD_PLUGIN_FILE));
+    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+    QDesignerCustomWidgetInterface *plugin =
+            widgetOf(loader.instance(), QStringLiteral("Dotquad6"));
+    QVERIFY(plugin);
+    QCOMPARE(plugin->group(), QStringLiteral("Input Widgets"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("dotquad6.h"));
+    QVERIFY(!plugin->isContainer());
+    QVERIFY(!plugin->icon().isNull());
+    QVERIFY(plugin->domXml().contains(QLatin1String("<widget class=\"Dotquad6\"")));
+
+    QUiLoader uiLoader;
+    uiLoader.clearPluginPaths();
+    uiLoader.addPluginPath(QStringLiteral(DOTQUAD_PLUGIN_DIR));
+    QVERIFY(uiLoader.availableWidgets().contains(QStringLiteral("Dotquad6")));
+    QWidget window;
+    auto *editor =
+            qobject_cast<Dotquad6 *>(uiLoader.createWidget(QStringLiteral("Dotquad6"), &window));
+    QVERIFY(editor);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setCurrentFocus();
+    typeKeys(QStringLiteral("fe80::1"));
+    QCOMPARE(editor->address(), QStringLiteral("fe80::1"));
 }
 
 void tst_Designer::uiLoaderCreatesWorkingEditor()

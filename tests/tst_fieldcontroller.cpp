@@ -8,6 +8,7 @@
 #include "addressmodel.h"
 #include "controllertable.h"
 #include "fieldcontroller.h"
+#include "ipv6model.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -172,6 +173,94 @@ public:
     void readOnlyChanged() override { }
 };
 
+// Eight groups of plain text on the IPv6 model: every printable key and Backspace is the
+// model's, so the fields change only through showText().
+class FakeIpv6FrontEnd : public QObject, public Ipv6Model::View, public FieldController::FrontEnd
+{
+public:
+    explicit FakeIpv6FrontEnd(const FieldController::Options &options)
+        : model(this, this)
+        , controller(&model, this, this, options)
+    {
+    }
+
+    Ipv6Model model;
+    FieldController controller;
+    QString texts[8];
+    bool selected[8] = {};
+    int focus = 0;
+    QString address;
+
+    QString shown() const
+    {
+        QStringList all;
+        for (const QString &text : texts)
+            all.append(text);
+        return all.join(QLatin1Char(' '));
+    }
+
+    void type(const QString &keys)
+    {
+        for (int i = 0; i < keys.size(); ++i) {
+            int key = 0;
+            QString text;
+            if (keys.mid(i, 4) == QLatin1String("<bs>")) {
+                key = Qt::Key_Backspace;
+                i += 3;
+            } else if (keys.mid(i, 6) == QLatin1String("<left>")) {
+                key = Qt::Key_Left;
+                i += 5;
+            } else if (keys.mid(i, 7) == QLatin1String("<right>")) {
+                key = Qt::Key_Right;
+                i += 6;
+            } else {
+                text = keys.at(i);
+                key = text == QLatin1String(":") ? Qt::Key_Colon : text.toUpper().at(0).unicode();
+            }
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+            controller.keyPress(focus, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            controller.keyRelease(focus, &up);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    bool hasSelectedText(int field) const override
+    {
+        return selected[field] && !texts[field].isEmpty();
+    }
+    bool hasFocus(int field) const override { return focus == field; }
+    void focusField(int field, Qt::FocusReason, FieldController::Selection selection) override
+    {
+        const int left = focus;
+        focus = field;
+        if (left != field)
+            controller.focusLeft(left, true, false);
+        controller.focusEntered(field);
+        selected[field] = selection != FieldController::Selection::CursorAtEnd;
+    }
+    void selectAll(int field) override { selected[field] = true; }
+    void forward(int, QEvent *) override { }
+    void repairCursor(int) override { }
+    void showWarning(FieldModel::WarningStyle, int, const QString &) override { }
+    void hideWarning() override { }
+    void closeWarning() override { }
+    void finish(int, QKeyEvent *) override { }
+
+    void showText(int field, const QString &text) override
+    {
+        texts[field] = text;
+        model.fieldChanged(field, text);
+    }
+    void textShown(int) override { }
+    void addressChanged(const QString &now) override { address = now; }
+    void groupRejected(int, const QString &, const QString &, FieldModel::Source) override { }
+    void prefixPasted(int) override { }
+    void zonePasted(const QString &) override { }
+    void warningStyleChanged() override { }
+    void readOnlyChanged() override { }
+};
+
 FieldController::Options optionsOf(const QString &frontEnd)
 {
     FieldController::Options options;
@@ -194,6 +283,8 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void dialogInEditorTakesTheKeys();
+    void ipv6Keys_data();
+    void ipv6Keys();
 };
 
 void tst_FieldController::keys_data()
@@ -270,6 +361,69 @@ void tst_FieldController::dialogInEditorTakesTheKeys()
     QCOMPARE(fake.shown(), QStringLiteral("255..."));
     QCOMPARE(fake.focus, 1);
     QCOMPARE(fake.rejections, 1);
+}
+
+// The IPv6 model on the same controller: the keys spell the text, the controller moves the
+// focus where the typing says, and a move of the person's settles what the fields show.
+void tst_FieldController::ipv6Keys_data()
+{
+    QTest::addColumn<QString>("frontEnd");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("address");
+
+    struct Row
+    {
+        const char *name;
+        const char *keys;
+        const char *fields;
+        int focus;
+        const char *address;
+    };
+    const Row rows[] = {
+            {"full", "2001:db8:85a3:0:0:8a2e:370:7334", "2001 db8 85a3 0 0 8a2e 370 7334", 7,
+             "2001:db8:85a3::8a2e:370:7334"},
+            {"digits only", "20010db885a3000000008a2e03707334",
+             "2001 0db8 85a3 0000 0000 8a2e 0370 7334", 7, "2001:db8:85a3::8a2e:370:7334"},
+            {"2001:db8::1", "2001:db8::1", "2001 db8 0 0 0 0 0 1", 7, "2001:db8::1"},
+            {"2001::1", "2001::1", "2001 0 0 0 0 0 0 1", 7, "2001::1"},
+            {"fe80::1:2", "fe80::1:2", "fe80 0 0 0 0 0 1 2", 7, "fe80::1:2"},
+            {"::1", "::1", "0 0 0 0 0 0 0 1", 7, "::1"},
+            {"::", "::", "0 0 0 0 0 0 0 0", 7, "::"},
+            {"2001:db8::", "2001:db8::", "2001 db8 0 0 0 0 0 0", 7, "2001:db8::"},
+            {"1::2:3:4:5:6:7", "1::2:3:4:5:6:7", "1 0 2 3 4 5 6 7", 7, "1:0:2:3:4:5:6:7"},
+            {"an eighth group after :: refused", "1::2:3:4:5:6:7:8", "1 0 2 3 4 5 6 7", 7,
+             "1:0:2:3:4:5:6:7"},
+            {"a dot and a letter refused", "1.g2", "12       ", 0, ""},
+            {"a colon moves on from a group with text", "1:<left>:", "1       ", 1, ""},
+            {"a colon on an empty group refused", "1<right>:", "1       ", 1, ""},
+            {"Backspace takes back ::", "1::<bs>2", "1 2      ", 1, ""},
+            {"a move settles the zeros", "1::2<left>3", "1 0 0 0 0 0 03 2", 6, "1::3:2"},
+    };
+    for (const char *frontEnd : {"widget", "quick"}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", frontEnd, row.name)
+                    << QString::fromLatin1(frontEnd) << QString::fromLatin1(row.keys)
+                    << QString::fromLatin1(row.fields) << row.focus
+                    << QString::fromLatin1(row.address);
+        }
+    }
+}
+
+void tst_FieldController::ipv6Keys()
+{
+    QFETCH(QString, frontEnd);
+    QFETCH(QString, keys);
+    QFETCH(QString, fields);
+    QFETCH(int, focus);
+    QFETCH(QString, address);
+    FakeIpv6FrontEnd front(optionsOf(frontEnd));
+    front.type(keys);
+    QCOMPARE(front.shown(), fields);
+    QCOMPARE(front.focus, focus);
+    QCOMPARE(front.address, address);
+    QCOMPARE(front.model.address(), address);
 }
 
 QTEST_MAIN(tst_FieldController)

@@ -4,6 +4,7 @@
 #include "demowindow.h"
 
 #include <dotquad.h>
+#include <dotquad6.h>
 #include <dotquaddelegate.h>
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 DemoWindow::DemoWindow(QWidget *parent)
     : QWidget(parent)
@@ -74,6 +76,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     form->addRow(buttons);
     form->addRow(tr("Hosts:"), hosts);
     form->addRow(networkForm());
+    form->addRow(ipv6Form());
 }
 
 // An IPv4 settings page: pasting "192.168.1.20/24" into the address fills the netmask, and the
@@ -92,6 +95,25 @@ QGroupBox *DemoWindow::networkForm()
     auto *form = new QFormLayout(box);
     form->addRow(tr("IPv4 address:"), hostAddress);
     form->addRow(tr("Netmask:"), netmask);
+    form->addRow(tr("Gateway:"), gateway);
+    return box;
+}
+
+// An IPv6 settings page: pasting "2001:db8::20/64" into the address fills the prefix length.
+QGroupBox *DemoWindow::ipv6Form()
+{
+    auto *box = new QGroupBox(tr("IPv6"), this);
+    auto *hostAddress = new Dotquad6(box);
+    auto *prefix = new QSpinBox(box);
+    prefix->setRange(0, 128);
+    prefix->setValue(64);
+    auto *gateway = new Dotquad6(box);
+    gateway->setAddress(QStringLiteral("fe80::1"));
+    connect(hostAddress, &Dotquad6::prefixPasted, prefix, &QSpinBox::setValue);
+
+    auto *form = new QFormLayout(box);
+    form->addRow(tr("IPv6 address:"), hostAddress);
+    form->addRow(tr("Prefix length:"), prefix);
     form->addRow(tr("Gateway:"), gateway);
     return box;
 }

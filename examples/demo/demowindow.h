@@ -29,6 +29,7 @@ public:
 private:
     QTableView *hostTable();
     QGroupBox *networkForm();
+    QGroupBox *ipv6Form();
     QComboBox *warningChoice();
 
     Dotquad *address;

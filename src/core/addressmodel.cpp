@@ -6,35 +6,11 @@
 
 #include <QObject>
 #include <QStringBuilder>
-#include <QTimer>
 
 AddressModel::AddressModel(QObject *owner, View *view)
-    : owner(owner)
+    : FieldModel(owner, 4, AddressRules::longestOctet, false)
     , frontEnd(view)
 {
-}
-
-AddressModel::~AddressModel()
-{
-    for (Change *change = innermostChange; change; change = change->outer)
-        change->modelGone = true;
-}
-
-AddressModel::Change::Change(AddressModel *model)
-    : model(model)
-    , outer(model->innermostChange)
-{
-    model->innermostChange = this;
-    ++model->openChanges;
-}
-
-AddressModel::Change::~Change()
-{
-    if (modelGone)
-        return;
-    model->innermostChange = outer;
-    --model->openChanges;
-    model->settle();
 }
 
 QStringList AddressModel::fieldTexts() const
@@ -54,8 +30,8 @@ QString AddressModel::address() const
     if (addressStale) {
         addressStale = false;
         // An empty field is the common case while typing: no canonical text to build then.
-        const bool anyEmpty =
-                texts[0].isEmpty() || texts[1].isEmpty() || texts[2].isEmpty() || texts[3].isEmpty();
+        const bool anyEmpty = texts[0].isEmpty() || texts[1].isEmpty() || texts[2].isEmpty()
+                || texts[3].isEmpty();
         cachedAddress = anyEmpty ? QString() : AddressRules::canonical(fieldTexts(), constraints);
     }
     return cachedAddress;
@@ -77,26 +53,12 @@ void AddressModel::fieldChanged(int field, const QString &text)
 {
     texts[field] = text;
     addressStale = true;
-    if (openChanges > 0 || holds > 0 || settlePosted)
-        return;
-    // A change from outside any request, such as the context menu's Cut: Qt's line-edit code
-    // is still on the stack, and a slot on addressChanged may delete the editor.
-    settlePosted = true;
-    QTimer::singleShot(0, owner, [this] {
-        settlePosted = false;
-        settle();
-    });
-}
-
-void AddressModel::releaseReports()
-{
-    --holds;
-    settle();
+    changed();
 }
 
 void AddressModel::settle()
 {
-    if (openChanges > 0 || holds > 0)
+    if (reportsHeld())
         return;
     const QString now = address();
     if (pendingPrefix < 0) {
@@ -235,6 +197,11 @@ bool AddressModel::requestAddress(const QString &text, Source source)
         }
     }
     return setAddressText(text);
+}
+
+QString AddressModel::fieldName(int field, const QString &editorName) const
+{
+    return Messages::octetName(field, editorName);
 }
 
 AddressRules::Refusal AddressModel::checkEntry(int field, const QString &entry) const

@@ -5,6 +5,7 @@
 #define ADDRESSMODEL_H
 
 #include "addressrules.h"
+#include "fieldmodel.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,15 +22,9 @@ QT_END_NAMESPACE
 //
 // The front end's slots may delete the front end, and the model with it, on any report: after
 // each report the model touches nothing of itself unless its owner still lives.
-class AddressModel
+class AddressModel final : public FieldModel
 {
 public:
-    // How a refusal is told to the person; Dotquad::WarningStyle, value for value.
-    enum WarningStyle { DialogWarning, ToolTipWarning, NoWarning };
-
-    // Where a request comes from: only a person's is warned about in the warning style.
-    enum class Source { Person, Host, Assistive };
-
     // What the front end shows and reports. The model calls it; nothing here calls the model
     // back except fieldChanged(), from showText().
     class View
@@ -55,49 +50,18 @@ public:
 
     // `owner` is the front end's object that owns the model; while it lives, the model does.
     AddressModel(QObject *owner, View *view);
-    ~AddressModel();
-    AddressModel(const AddressModel &) = delete;
-    AddressModel &operator=(const AddressModel &) = delete;
 
     View *view() const { return frontEnd; }
 
-    // One change, however many fields it sets: addressChanged waits while one lives, and the
-    // outermost reports the address the change left, once, if it differs from the last one
-    // reported. Nests. Safe when a report deletes the model.
-    class Change
-    {
-    public:
-        explicit Change(AddressModel *model);
-        ~Change();
-        Change(const Change &) = delete;
-        Change &operator=(const Change &) = delete;
-
-    private:
-        friend class AddressModel;
-        AddressModel *model;
-        Change *outer;
-        // Set when the model dies while this change is open; no atomic guard on every key.
-        bool modelGone = false;
-    };
-
-    // Holds reports back as a Change does, past the end of the request that started it: an
-    // entry that Qt's line edit completed is checked on the next turn of the event loop, and
-    // its address is reported only after that check. Each hold is released once.
-    void holdReports() { ++holds; }
-    void releaseReports();
-
     // --- The fields' texts and the address they make.
-    int fieldCount() const { return 4; }
-    // The most characters a field holds.
-    int fieldWidth() const { return AddressRules::longestOctet; }
-    QString text(int field) const { return texts[field]; }
-    QStringList fieldTexts() const;
+    QString text(int field) const override { return texts[field]; }
+    QStringList fieldTexts() const override;
     // "%1.%2.%3.%4" with the texts as they stand.
     QString dottedText() const;
     // The canonical address within the mode and the ranges, or ""; derived once per change.
-    QString address() const;
+    QString address() const override;
     // Complete, or all four fields empty: what a line edit's hasAcceptableInput() answers.
-    bool isAcceptable() const;
+    bool isAcceptable() const override;
     // The address as a number, 0 and false while it is empty.
     quint32 number(bool *ok) const;
 
@@ -116,12 +80,11 @@ public:
     bool setRange(int field, int minimum, int maximum);
     const AddressRules::Constraints &rules() const { return constraints; }
     // Whether field `field` is checked when focus leaves it: in a netmask, or with a range.
-    bool checksOnLeaving(int field) const;
+    bool checksOnLeaving(int field) const override;
+    bool checksWhole() const override { return constraints.mode == AddressRules::Mode::Netmask; }
 
-    WarningStyle warningStyle() const { return style; }
     // Ignored for a value that is no WarningStyle.
     void setWarningStyle(int style);
-    bool isReadOnly() const { return readOnly; }
     void setReadOnly(bool readOnly);
 
     // --- Requests: the host's, assistive technology's and a paste's changes, judged here
@@ -136,72 +99,55 @@ public:
     // The person or assistive technology sets field `field`'s whole text. Refused on a
     // read-only editor; an octet the field's check refuses is reported (octetRejected) and
     // changes nothing; a text that is neither empty nor an octet is refused silently.
-    bool requestText(int field, const QString &text, Source source);
+    bool requestText(int field, const QString &text, Source source) override;
     // Assistive technology sets the editor's whole value: as the setter, or empty to clear; on
     // a read-only editor nothing, and an octet a field's check refuses is reported.
-    bool requestAddress(const QString &text, Source source);
+    bool requestAddress(const QString &text, Source source) override;
+    QString fieldName(int field, const QString &editorName) const override;
 
     // The verdict on an entry the person made in field `field`, and the message a refusal
     // gets; with Refusal::None, nothing to say.
-    AddressRules::Refusal checkEntry(int field, const QString &entry) const;
-    QString refusalMessage(int field, const AddressRules::Refusal &refusal) const;
+    AddressRules::Refusal checkEntry(int field, const QString &entry) const override;
+    QString refusalMessage(int field, const AddressRules::Refusal &refusal) const override;
     // Reports a refusal of `entry` in field `field`. False when the report deleted the model.
-    bool reject(int field, const QString &entry, const QString &message, Source source);
+    bool reject(int field, const QString &entry, const QString &message, Source source) override;
     // Puts in place of a refused `entry` what the rules of this moment replace it with: the
     // mode or a range may have changed since the refusal, while its warning was open. An entry
     // those rules take stays, and so does a text the field meanwhile got instead. False when
     // that deleted the model.
-    bool replace(int field, const QString &entry);
+    bool replace(int field, const QString &entry) override;
 
     // A pasted or dropped text in field `field`: a whole address (also "a.b.c.d/N", and a
     // netmask's "/N" or "N") fills all four fields, a run of octets this field and those after
     // it; taken whole or not at all. A longer text that holds no address changes nothing
     // (Ignored); a shorter one is the field's own paste (NoAddress).
-    struct Paste
-    {
-        enum Outcome { NoAddress, Taken, Refused, Ignored };
-        Outcome outcome = NoAddress;
-        QStringList octets; // for fields first .. first + octets.size() - 1
-        int first = 0;
-        int prefix = -1; // of a pasted "a.b.c.d/N", reported after the address
-        int refusedField = -1;
-        QString refused; // the offending text, and the message of its refusal
-        QString message;
-    };
     // The verdict on pasting `text` into field `field`; nothing changes.
-    Paste judgePaste(int field, const QString &text) const;
+    Paste judgePaste(int field, const QString &text) const override;
     // Fills the fields as `paste` says, or reports its refusal (octetRejected) and changes
     // nothing. False when that deleted the model.
-    bool paste(const Paste &paste, Source source);
+    bool paste(const Paste &paste, Source source) override;
 
     // The check of a whole netmask, once the person is done with it: which field breaks the
     // ones-then-zeros order, with the refusal and the replacement; field -1 when none does.
-    AddressRules::MaskCheck checkMask() const;
+    AddressRules::MaskCheck checkMask() const override;
     // Puts in place of four `refused` texts the mask that checkMask() now gives them, as
     // replace() does for one field. False when that deleted the model.
-    bool replaceMask(const QStringList &refused);
+    bool replaceMask(const QStringList &refused) override;
 
 private:
     void show(int field, const QString &text);
     // Shows `octets` in the fields from `first` on, each reported; false once the model is gone.
     bool showAll(int first, const QStringList &octets);
-    void settle();
+    void settle() override;
 
-    QObject *const owner;
     View *const frontEnd;
     QString texts[4];
     AddressRules::Constraints constraints;
     mutable QString cachedAddress;
     mutable bool addressStale = false;
     QString reportedAddress;
-    int openChanges = 0;
-    int holds = 0;
-    Change *innermostChange = nullptr;
     int pendingPrefix = -1;
     int showing = -1;
-    bool settlePosted = false;
-    WarningStyle style = DialogWarning;
-    bool readOnly = false;
 };
 
 #endif // ADDRESSMODEL_H

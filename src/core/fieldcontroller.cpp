@@ -11,7 +11,7 @@
 #include <QKeySequence>
 #include <QTimer>
 
-FieldController::FieldController(AddressModel *model, FrontEnd *frontEnd, QObject *owner,
+FieldController::FieldController(FieldModel *model, FrontEnd *frontEnd, QObject *owner,
                                  const Options &options)
     : model(model)
     , frontEnd(frontEnd)
@@ -24,7 +24,7 @@ bool FieldController::keyPress(int field, QKeyEvent *event)
 {
     // Reports wait until the key's handling is over, the dialog's closing included: a slot may
     // delete the editor.
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
     pendingTipField = -1;
     // A key held to close the dialog goes on repeating after it closed: the repeats are
     // still the dialog's, up to the key's release.
@@ -55,6 +55,8 @@ bool FieldController::keyPress(int field, QKeyEvent *event)
     // A warning is done with at the next key.
     frontEnd->hideWarning();
     if (pasteOrCopyKey(field, event))
+        return true;
+    if (model->spellsKeys() && spelledKey(field, event))
         return true;
     if (isSeparatorKey(event)) {
         // Never typed into the field: the validator would refuse it anyway.
@@ -151,10 +153,45 @@ bool FieldController::pasteOrCopyKey(int field, QKeyEvent *event)
     return false;
 }
 
+// A printable key or Backspace, read by the model as the text the keys spell; true when taken.
+// A read-only field, and the shortcuts, are the field's own.
+bool FieldController::spelledKey(int field, QKeyEvent *event)
+{
+    if (model->isReadOnly()
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QChar key;
+    if (event->key() != Qt::Key_Backspace) {
+        const QString typed = event->text();
+        if (typed.size() != 1 || !typed.at(0).isPrint())
+            return false;
+        key = typed.at(0);
+    }
+    event->accept();
+    spell(field, key);
+    return true;
+}
+
+void FieldController::spell(int field, QChar key)
+{
+    bool selectNow = false;
+    const int to =
+            model->spell(field, key, frontEnd->hasSelectedText(field), spellingStale, &selectNow);
+    if (to < 0)
+        return;
+    spellingStale = false;
+    QPointer<QObject> alive(owner);
+    spellingMove = true;
+    frontEnd->focusField(to, Qt::OtherFocusReason,
+                         selectNow ? Selection::All : Selection::CursorAtEnd);
+    if (alive)
+        spellingMove = false;
+}
+
 // Return finishes the editor; a netmask that is none is refused instead.
 bool FieldController::returnKey(int field, QKeyEvent *event)
 {
-    if (model->mode() == AddressRules::Mode::Netmask) {
+    if (model->checksWhole()) {
         QPointer<QObject> alive(owner);
         if (refuseWholeMask() || !alive)
             return true;
@@ -177,7 +214,7 @@ void FieldController::keyRelease(int field, QKeyEvent *event)
         return;
     const int at = pendingTipField;
     pendingTipField = -1;
-    frontEnd->showWarning(AddressModel::ToolTipWarning, at, pendingTip);
+    frontEnd->showWarning(FieldModel::ToolTipWarning, at, pendingTip);
 }
 
 bool FieldController::inputMethod(int field, QInputMethodEvent *event)
@@ -186,7 +223,26 @@ bool FieldController::inputMethod(int field, QInputMethodEvent *event)
         event->ignore();
         return true;
     }
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
+    if (model->spellsKeys() && !model->isReadOnly() && !event->commitString().isEmpty()) {
+        // A commit is read as the keys it spells, one by one; its preedit is the input's.
+        const QString committed = event->commitString();
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        frontEnd->forward(field, &rest);
+        event->accept();
+        QPointer<QObject> alive(owner);
+        for (const QChar c : committed) {
+            if (!alive)
+                break;
+            int at = field;
+            for (int i = 0; i < model->fieldCount(); ++i) {
+                if (frontEnd->hasFocus(i))
+                    at = i;
+            }
+            spell(at, c);
+        }
+        return true;
+    }
     if (!isSeparatorText(event->commitString())) {
         // Nothing a person does changes a read-only field, an input method's commit included,
         // its replacement of text around the cursor, which may commit nothing, and its preedit;
@@ -244,24 +300,24 @@ bool FieldController::paste(int field, const QString &text)
     // one's replacement away.
     if (model->isReadOnly() || dialogOpen)
         return true;
-    const AddressModel::Paste verdict = model->judgePaste(field, text);
-    if (verdict.outcome == AddressModel::Paste::NoAddress)
+    const FieldModel::Paste verdict = model->judgePaste(field, text);
+    if (verdict.outcome == FieldModel::Paste::NoAddress)
         return false;
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
     takePaste(field, verdict);
     return true;
 }
 
-void FieldController::takePaste(int field, const AddressModel::Paste &paste)
+void FieldController::takePaste(int field, const FieldModel::Paste &paste)
 {
     // Longer than a field and no address: the input's paste would keep its first characters.
-    if (paste.outcome == AddressModel::Paste::Ignored)
+    if (paste.outcome == FieldModel::Paste::Ignored)
         return;
     // The address is reported on the way, and a slot may delete the editor.
     QPointer<QObject> alive(owner);
-    if (!model->paste(paste, AddressModel::Source::Person) || !alive)
+    if (!model->paste(paste, FieldModel::Source::Person) || !alive)
         return;
-    if (paste.outcome == AddressModel::Paste::Refused) {
+    if (paste.outcome == FieldModel::Paste::Refused) {
         warn(field, paste.message);
         return;
     }
@@ -284,6 +340,8 @@ bool FieldController::copyAddress()
 
 void FieldController::focusEntered(int field)
 {
+    if (!spellingMove)
+        spellingStale = true;
     frontEnd->selectAll(field);
 }
 
@@ -300,8 +358,7 @@ void FieldController::focusLeft(int field, bool byPerson, bool leavesEditor)
     const bool fieldCheck = byPerson && !model->isReadOnly() && model->checksOnLeaving(field)
             && !model->text(field).isEmpty();
     // A netmask is checked whole once focus leaves the editor, after this field's own check.
-    const bool maskCheck = byPerson && leavesEditor && model->mode() == AddressRules::Mode::Netmask
-            && !model->isReadOnly();
+    const bool maskCheck = byPerson && leavesEditor && model->checksWhole() && !model->isReadOnly();
     if (!fieldCheck && !maskCheck && !leavesEditor)
         return;
     const QString entry = fieldCheck ? model->text(field) : QString();
@@ -352,11 +409,11 @@ void FieldController::selectFocused()
     }
 }
 
-bool FieldController::alertsRefusal(AddressModel::Source source) const
+bool FieldController::alertsRefusal(FieldModel::Source source) const
 {
-    return source == AddressModel::Source::Assistive
-            || (source == AddressModel::Source::Person
-                && model->warningStyle() == AddressModel::ToolTipWarning && !model->isReadOnly());
+    return source == FieldModel::Source::Assistive
+            || (source == FieldModel::Source::Person
+                && model->warningStyle() == FieldModel::ToolTipWarning && !model->isReadOnly());
 }
 
 bool FieldController::canAdvance(int field) const
@@ -378,7 +435,7 @@ void FieldController::completeEntry(int field, const QString &entry)
 {
     if (model->text(field) != entry)
         return; // edited again before this entry's turn came
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
     const AddressRules::Refusal refusal = model->checkEntry(field, entry);
     if (refusal.kind != AddressRules::Refusal::None) {
         refuse(field, entry, refusal, true);
@@ -392,7 +449,7 @@ void FieldController::checkLeftEntry(int field, const QString &entry)
 {
     if (model->text(field) != entry)
         return;
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
     const AddressRules::Refusal refusal = model->checkEntry(field, entry);
     if (refusal.kind != AddressRules::Refusal::None)
         refuse(field, entry, refusal, false);
@@ -408,13 +465,13 @@ bool FieldController::refuse(int field, const QString &entry, const AddressRules
     frontEnd->hideWarning();
     QPointer<QObject> alive(owner);
     const QString message = model->refusalMessage(field, refusal);
-    if (!model->reject(field, entry, message, AddressModel::Source::Person) || !alive)
+    if (!model->reject(field, entry, message, FieldModel::Source::Person) || !alive)
         return false;
     // Read after the signal, whose slot may change it. A read-only field warns of nothing: an
     // entry made just before it became read-only is only corrected.
-    const AddressModel::WarningStyle style =
-            model->isReadOnly() ? AddressModel::NoWarning : model->warningStyle();
-    if (style == AddressModel::DialogWarning) {
+    const FieldModel::WarningStyle style =
+            model->isReadOnly() ? FieldModel::NoWarning : model->warningStyle();
+    if (style == FieldModel::DialogWarning) {
         if (opts.dialogInEditor) {
             dialogOpen = true;
             after = After::Replace;
@@ -437,7 +494,7 @@ bool FieldController::refuse(int field, const QString &entry, const AddressRules
         return false;
     if (frontEnd->hasFocus(field))
         frontEnd->selectAll(field);
-    if (style == AddressModel::ToolTipWarning)
+    if (style == FieldModel::ToolTipWarning)
         showTip(field, message);
     return true;
 }
@@ -452,15 +509,15 @@ bool FieldController::refuseWholeMask()
     if (check.field < 0)
         return false;
     frontEnd->hideWarning();
-    const AddressModel::Change change(model);
+    const FieldModel::Change change(model);
     QPointer<QObject> alive(owner);
     const QStringList refused = model->fieldTexts();
     const QString message = model->refusalMessage(check.field, check.refusal);
-    if (!model->reject(check.field, check.refusal.refused, message, AddressModel::Source::Person)
+    if (!model->reject(check.field, check.refusal.refused, message, FieldModel::Source::Person)
         || !alive)
         return true;
-    const AddressModel::WarningStyle style = model->warningStyle();
-    if (style == AddressModel::DialogWarning) {
+    const FieldModel::WarningStyle style = model->warningStyle();
+    if (style == FieldModel::DialogWarning) {
         if (opts.dialogInEditor) {
             dialogOpen = true;
             after = After::ReplaceMask;
@@ -474,9 +531,9 @@ bool FieldController::refuseWholeMask()
     }
     if (!model->replaceMask(refused) || !alive)
         return true;
-    if (style == AddressModel::DialogWarning)
+    if (style == FieldModel::DialogWarning)
         selectFocused();
-    else if (style == AddressModel::ToolTipWarning)
+    else if (style == FieldModel::ToolTipWarning)
         showTip(check.field, message);
     return true;
 }
@@ -487,14 +544,14 @@ void FieldController::warn(int field, const QString &message)
     frontEnd->hideWarning();
     if (model->isReadOnly())
         return;
-    const AddressModel::WarningStyle style = model->warningStyle();
-    if (style == AddressModel::DialogWarning) {
+    const FieldModel::WarningStyle style = model->warningStyle();
+    if (style == FieldModel::DialogWarning) {
         if (opts.dialogInEditor) {
             dialogOpen = true;
             after = After::Nothing;
         }
         frontEnd->showWarning(style, field, message);
-    } else if (style == AddressModel::ToolTipWarning) {
+    } else if (style == FieldModel::ToolTipWarning) {
         showTip(field, message);
     }
 }
@@ -506,5 +563,5 @@ void FieldController::showTip(int field, const QString &message)
         pendingTip = message;
         return;
     }
-    frontEnd->showWarning(AddressModel::ToolTipWarning, field, message);
+    frontEnd->showWarning(FieldModel::ToolTipWarning, field, message);
 }

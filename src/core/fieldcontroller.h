@@ -4,7 +4,7 @@
 #ifndef FIELDCONTROLLER_H
 #define FIELDCONTROLLER_H
 
-#include "addressmodel.h"
+#include "fieldmodel.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,8 +20,10 @@ QT_END_NAMESPACE
 // What the person's input does to an editor, for every front end: a front end turns its
 // fields' events into the calls below and carries out what the controller tells its FrontEnd.
 // The controller asks the model for the texts, the rules and the verdicts, and never knows a
-// toolkit's field. The number of fields, their width and the separators are the model's and
-// the rules' (fieldCount(), fieldWidth(), separatorkeys.h), never written here.
+// toolkit's field. The address family is the model's (FieldModel): the number of fields, their
+// width and the separators are the model's and the rules' (fieldCount(), fieldWidth(),
+// separatorkeys.h), and a family that reads the keys as the text they spell takes them whole
+// (FieldModel::spell()); none of it is written here.
 //
 // Any call into the front end or the model may let a slot delete the editor, the controller
 // with it: after each, the controller touches nothing of itself unless its owner still lives.
@@ -64,7 +66,7 @@ public:
         virtual void repairCursor(int field) = 0;
         // Shows `message` at field `field` in `style` (ToolTipWarning or DialogWarning); a
         // dialog closes as Options::dialogInEditor says.
-        virtual void showWarning(AddressModel::WarningStyle style, int field,
+        virtual void showWarning(FieldModel::WarningStyle style, int field,
                                  const QString &message) = 0;
         virtual void hideWarning() = 0;
         // With Options::dialogInEditor: closes the open dialog as its OK does.
@@ -77,8 +79,7 @@ public:
     };
 
     // `owner` owns the model, the front end and the controller: while it lives, they do.
-    FieldController(AddressModel *model, FrontEnd *frontEnd, QObject *owner,
-                    const Options &options);
+    FieldController(FieldModel *model, FrontEnd *frontEnd, QObject *owner, const Options &options);
     FieldController(const FieldController &) = delete;
     FieldController &operator=(const FieldController &) = delete;
 
@@ -100,7 +101,7 @@ public:
     // address and is the field's own paste.
     bool paste(int field, const QString &text);
     // The same with the model's verdict already made, as for a drop.
-    void takePaste(int field, const AddressModel::Paste &paste);
+    void takePaste(int field, const FieldModel::Paste &paste);
     // Copy in field `field` with nothing selected, or the menu's "copy address": the whole
     // address. False when there is none to copy.
     bool copyAddress();
@@ -118,10 +119,12 @@ public:
 
     // Whether assistive technology hears an alert of a refusal from `source`: its own refused
     // edit always, a person's where no box tells of it.
-    bool alertsRefusal(AddressModel::Source source) const;
+    bool alertsRefusal(FieldModel::Source source) const;
 
 private:
     bool pasteOrCopyKey(int field, QKeyEvent *event);
+    bool spelledKey(int field, QKeyEvent *event);
+    void spell(int field, QChar key);
     bool returnKey(int field, QKeyEvent *event);
     bool canAdvance(int field) const;
     void moveToPrev(int field);
@@ -135,7 +138,7 @@ private:
     void selectFocused();
     bool isLast(int field) const { return field == model->fieldCount() - 1; }
 
-    AddressModel *const model;
+    FieldModel *const model;
     FrontEnd *const frontEnd;
     QObject *const owner;
     const Options opts;
@@ -157,6 +160,10 @@ private:
     QString afterEntry;
     QStringList afterMask;
     bool afterMoveOn = false;
+    // With FieldModel::spellsKeys(): the focus or a field's text changed since the last key
+    // spelled, and the focus move the spelling makes is under way.
+    bool spellingStale = true;
+    bool spellingMove = false;
     // The key whose press closed the dialog: its auto-repeats, while it is held, are the
     // dialog's still.
     int closingKey = 0;

@@ -10,6 +10,7 @@
 #include <QString>
 
 QT_BEGIN_NAMESPACE
+class QHostAddress;
 class QLabel;
 QT_END_NAMESPACE
 class DotquadPart;
@@ -50,8 +51,8 @@ class DOTQUAD_EXPORT Dotquad : public QLineEdit
     /** Whether the editor holds a host address or a netmask; AddressMode by default. @since 1.2 */
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     /** How a refused octet is told to the person; DialogWarning by default. @since 1.2 */
-    Q_PROPERTY(WarningStyle warningStyle READ warningStyle WRITE setWarningStyle
-                       NOTIFY warningStyleChanged)
+    Q_PROPERTY(WarningStyle warningStyle READ warningStyle WRITE setWarningStyle NOTIFY
+                       warningStyleChanged)
     /** Whether the person can only read and copy the address; false by default. @since 1.2 */
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
 
@@ -109,6 +110,19 @@ public:
      * @since 1.2
      */
     void setIPv4Address(quint32 address);
+
+    /**
+     * @return the address as a QHostAddress, or a null one while address() is empty.
+     * @since 1.4
+     */
+    QHostAddress hostAddress() const;
+
+    /**
+     * Sets the address as setIPv4Address() does; a host address that is not IPv4 (IPv6, an
+     * IPv4-mapped IPv6 address included, or null) is ignored.
+     * @since 1.4
+     */
+    void setHostAddress(const QHostAddress &address);
     ///@}
 
     /** @name Network forms */

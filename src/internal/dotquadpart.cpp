@@ -64,7 +64,7 @@ QSize DotquadPart::minimumSizeHint() const
     return hint;
 }
 
-void DotquadPart::setModel(AddressModel *model, FieldController *fieldController, int index)
+void DotquadPart::setModel(FieldModel *model, FieldController *fieldController, int index)
 {
     addressModel = model;
     controller = fieldController;
@@ -139,7 +139,7 @@ void DotquadPart::forwardEvent(QEvent *event)
 // follow every key.
 void DotquadPart::undoOrRedo(bool redo)
 {
-    const AddressModel::Change change(addressModel);
+    const FieldModel::Change change(addressModel);
     if (redo)
         QLineEdit::redo();
     else

@@ -4,7 +4,7 @@
 #ifndef DOTQUADPART_H
 #define DOTQUADPART_H
 
-#include "addressmodel.h"
+#include "fieldmodel.h"
 #include "fieldcontroller.h"
 
 #include <QLineEdit>
@@ -38,8 +38,8 @@ public:
 
     // Field `index` of the editor whose state `model` holds and whose input `controller`
     // decides; both null while the editor dies.
-    void setModel(AddressModel *model, FieldController *controller, int index);
-    AddressModel *model() const { return addressModel; }
+    void setModel(FieldModel *model, FieldController *controller, int index);
+    FieldModel *model() const { return addressModel; }
     int index() const { return fieldIndex; }
     void setFocusWatcher(FieldFocusWatcher *watcher) { focusWatcher = watcher; }
 
@@ -78,7 +78,7 @@ private:
     void pasteFromClipboard();
     void copyAddress();
 
-    AddressModel *addressModel = nullptr;
+    FieldModel *addressModel = nullptr;
     FieldController *controller = nullptr;
     FieldFocusWatcher *focusWatcher = nullptr;
     int fieldIndex = 0;

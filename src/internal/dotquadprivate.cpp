@@ -49,7 +49,8 @@ DotquadPrivate::DotquadPrivate(Dotquad *editor)
 
 DotquadPrivate *DotquadPrivate::get(const Dotquad *editor)
 {
-    AddressModel *model = editor->partLineEdits[0]->model();
+    // A Dotquad's fields hold its AddressModel.
+    auto *model = static_cast<AddressModel *>(editor->partLineEdits[0]->model());
     return model ? static_cast<DotquadPrivate *>(model->view()) : nullptr;
 }
 

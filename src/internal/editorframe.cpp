@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "editorframe.h"
-#include "addressmodel.h"
-#include "dotquad.h"
+#include "fieldmodel.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 
-EditorFrame::EditorFrame(Dotquad *editor, const AddressModel *model, DotquadPart *firstField)
+EditorFrame::EditorFrame(QLineEdit *editor, const FieldModel *model, DotquadPart *firstField)
     : QValidator(editor)
     , editor(editor)
     , model(model)
@@ -89,7 +88,7 @@ void EditorFrame::fieldFocusOut(DotquadPart *field, Qt::FocusReason reason)
     const bool finished = changedSinceFinished && model->isAcceptable();
     changedSinceFinished = false;
     QFocusEvent out(QEvent::FocusOut, reason);
-    QPointer<Dotquad> alive(editor);
+    QPointer<QLineEdit> alive(editor);
     QCoreApplication::sendEvent(editor, &out);
     if (finished && alive)
         Q_EMIT editor->editingFinished();

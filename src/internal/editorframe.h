@@ -8,8 +8,7 @@
 
 #include <QValidator>
 
-class AddressModel;
-class Dotquad;
+class FieldModel;
 
 // What makes the editor's read-only frame pass, to Qt's machinery, for the line edit that its
 // four fields are together: QDataWidgetMapper, item delegates, QWizard and Designer treat any
@@ -27,7 +26,7 @@ class EditorFrame : public QValidator, public FieldFocusWatcher
 public:
     // Installs itself on `editor`, whose state `model` holds and whose first field is
     // `firstField`.
-    EditorFrame(Dotquad *editor, const AddressModel *model, DotquadPart *firstField);
+    EditorFrame(QLineEdit *editor, const FieldModel *model, DotquadPart *firstField);
 
     State validate(QString &input, int &pos) const override;
 
@@ -45,8 +44,8 @@ protected:
 private:
     bool isOwnWindow(const QWidget *window) const;
 
-    Dotquad *editor;
-    const AddressModel *const model;
+    QLineEdit *editor;
+    const FieldModel *const model;
     DotquadPart *const firstField;
     // The field through which the editor, as one unit, holds the focus; null while it does not.
     DotquadPart *holder = nullptr;

@@ -72,7 +72,7 @@ void DotquadPart::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()
         && controller) {
-        const AddressModel::Change change(addressModel);
+        const FieldModel::Change change(addressModel);
         if (controller->paste(fieldIndex, clipboard->text(QClipboard::Selection))) {
             event->accept();
             return;
@@ -89,18 +89,18 @@ void DotquadPart::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
-    const AddressModel::Change change(addressModel);
-    const AddressModel::Paste paste = isReadOnly() || !event->mimeData()->hasText()
-            ? AddressModel::Paste()
+    const FieldModel::Change change(addressModel);
+    const FieldModel::Paste paste = isReadOnly() || !event->mimeData()->hasText()
+            ? FieldModel::Paste()
             : addressModel->judgePaste(fieldIndex, event->mimeData()->text());
-    if (paste.outcome == AddressModel::Paste::NoAddress) {
+    if (paste.outcome == FieldModel::Paste::NoAddress) {
         QLineEdit::dropEvent(event);
         return;
     }
     // Takes away the drop cursor that the drag drew.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    if (paste.outcome == AddressModel::Paste::Ignored) {
+    if (paste.outcome == FieldModel::Paste::Ignored) {
         // Nothing is taken, so a move leaves the text where it came from.
         event->ignore();
         return;
@@ -113,7 +113,7 @@ void DotquadPart::pasteFromClipboard()
 {
     if (!controller)
         return;
-    const AddressModel::Change change(addressModel);
+    const FieldModel::Change change(addressModel);
     if (!controller->paste(fieldIndex, QGuiApplication::clipboard()->text()))
         paste();
 }

@@ -97,7 +97,11 @@ WIDGET = [
     # Values are read whole, not cut at a text attribute run.
     Step("back to the first octet", keys("shift+Tab", "shift+Tab", "shift+Tab"),
          "^192 selected", ["Address, octet 1 of 4 text.", "192 selected."]),
-    Step("the gateway", keys("shift+Tab"), "^Gateway, octet", []),
+    # Backwards from the first octet is the last field of the window: the IPv6 page's gateway.
+    Step("the IPv6 gateway", keys("shift+Tab"), "^Gateway, group 8 of 8", []),
+    Step("the IPv6 page", keys(*["shift+Tab"] * 8), "^Prefix length: 64 spin button", []),
+    Step("the IPv6 address", keys("shift+Tab"), "^IPv6 address, group 8 of 8", []),
+    Step("the gateway", keys(*["shift+Tab"] * 8), "^Gateway, octet", []),
     Step("the netmask", keys(*["shift+Tab"] * 4), "^Netmask, octet", []),
     Step("the IPv4 address", keys(*["shift+Tab"] * 4), "^IPv4 address, octet", []),
     Step("the warning styles", keys(*["shift+Tab"] * 4), "combo box", []),
@@ -108,7 +112,9 @@ WIDGET = [
          ["Netmask, octet 1 of 4 text."]),
     Step("the gateway forwards", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",
          ["Gateway, octet 1 of 4 text."]),
-    Step("back to the address", keys(*["Tab"] * 4), "^Address, octet 1 of 4",
+    Step("the IPv6 address forwards", keys(*["Tab"] * 4), "^IPv6 address, group 1 of 8",
+         ["IPv6 address, group 1 of 8 text."]),
+    Step("back to the address", keys(*["Tab"] * 17), "^Address, octet 1 of 4",
          ["Address, octet 1 of 4 text."]),
     # Whether Orca says the 255 that replaces the 300 depends on how soon after the key it
     # comes; the braille line shows it.
@@ -116,7 +122,7 @@ WIDGET = [
     Step("a refusal in a tool tip", typed("300"), "^notification 300 is not valid",
          ["3", "0", "0", "notification 300 is not valid. Please specify a value between 0 and 255."],
          braille=r"Address, octet 1 of 4 255 \$l"),
-    Step("read-only", keys(*["shift+Tab"] * 14), "check box", []),
+    Step("read-only", keys(*["shift+Tab"] * 31), "check box", []),
     Step("read-only checked", keys("space"), "checked", ["checked"]),
     # Clicked: the Tab chain to the address passes the host table's cells. Orca speaks the
     # octet's name, "read only" among it, or only its text after a click, as the click comes;

@@ -5,8 +5,10 @@
 // and the events that tell of their changes. Installed when the application starts.
 
 #include "accessibleaddress.h"
+#include "accessibleipv6address.h"
 #include "accessibleoctet.h"
 #include "dotquad.h"
+#include "dotquad6.h"
 #include "dotquadpart.h"
 #include "dotquadprivate.h"
 
@@ -31,6 +33,8 @@ QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject
 {
     if (auto *editor = askedAs<Dotquad>(className, object))
         return new AccessibleAddress(editor);
+    if (auto *editor = askedAs<Dotquad6>(className, object))
+        return new AccessibleIpv6Address(editor);
     if (auto *field = askedAs<DotquadPart>(className, object))
         return new AccessibleOctet(field);
     return nullptr;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibleoctet.h"
+#include "addressmodel.h"
 #include "dotquadpart.h"
+#include "fieldmodel.h"
 #include "messages.h"
 
 #include <QStyle>
@@ -75,7 +77,10 @@ QString AccessibleOctet::name() const
     QAccessibleInterface *address = QAccessible::queryAccessibleInterface(field()->parentWidget());
     const QString editorName =
             address ? stripLabelColon(address->text(QAccessible::Name)) : QString();
-    return Messages::octetName(field()->index(), editorName);
+    // The family's name for the field: "Octet 2 of 4", "Group 2 of 8".
+    const FieldModel *model = field()->model();
+    return model ? model->fieldName(field()->index(), editorName)
+                 : Messages::octetName(field()->index(), editorName);
 }
 
 QAccessible::State AccessibleOctet::state() const
@@ -234,6 +239,6 @@ void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString 
 
 void AccessibleOctet::request(const QString &text)
 {
-    if (AddressModel *model = field()->model())
-        model->requestText(field()->index(), text, AddressModel::Source::Assistive);
+    if (FieldModel *model = field()->model())
+        model->requestText(field()->index(), text, FieldModel::Source::Assistive);
 }

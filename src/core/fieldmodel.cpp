@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "fieldmodel.h"
+
+#include <QObject>
+#include <QTimer>
+
+FieldModel::FieldModel(QObject *owner, int count, int width, bool spellsKeys)
+    : owner(owner)
+    , count(count)
+    , width(width)
+    , spelling(spellsKeys)
+{
+}
+
+FieldModel::~FieldModel()
+{
+    for (Change *change = innermostChange; change; change = change->outer)
+        change->modelGone = true;
+}
+
+FieldModel::Change::Change(FieldModel *model)
+    : model(model)
+    , outer(model->innermostChange)
+{
+    model->innermostChange = this;
+    ++model->openChanges;
+}
+
+FieldModel::Change::~Change()
+{
+    if (modelGone)
+        return;
+    model->innermostChange = outer;
+    --model->openChanges;
+    model->settle();
+}
+
+void FieldModel::releaseReports()
+{
+    --holds;
+    settle();
+}
+
+void FieldModel::changed()
+{
+    if (openChanges > 0 || holds > 0 || settlePosted)
+        return;
+    // A change from outside any request, such as the context menu's Cut: Qt's line-edit code
+    // is still on the stack, and a slot on addressChanged may delete the editor.
+    settlePosted = true;
+    QTimer::singleShot(0, owner, [this] {
+        settlePosted = false;
+        settle();
+    });
+}
+
+int FieldModel::spell(int field, QChar key, bool selected, bool restart, bool *selectNow)
+{
+    Q_UNUSED(field)
+    Q_UNUSED(key)
+    Q_UNUSED(selected)
+    Q_UNUSED(restart)
+    Q_UNUSED(selectNow)
+    return -1;
+}

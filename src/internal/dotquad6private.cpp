@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "dotquad6private.h"
+#include "dotquad6.h"
+#include "editorframe.h"
+#include "groupfield.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+// As the widget's IPv4 editor: Return finishes at once, the tip waits for the key's release,
+// the message box is modal.
+FieldController::Options widgetOptions()
+{
+    FieldController::Options options;
+    options.tipAfterKeyRelease = true;
+    return options;
+}
+
+} // namespace
+
+Dotquad6Private::Dotquad6Private(Dotquad6 *editor)
+    : QObject(editor)
+    , model(this, this)
+    , controller(&model, this, this, widgetOptions())
+    , editor(editor)
+{
+    editor->QLineEdit::setReadOnly(true);
+    // Left to right in every language, set before the fields exist (see Dotquad).
+    editor->setLayoutDirection(Qt::LeftToRight);
+    auto *layout = new QHBoxLayout(editor);
+    for (int i = 0; i < Ipv6Rules::groupCount; ++i) {
+        if (i > 0) {
+            colons[i - 1] = new QLabel(QStringLiteral(":"), editor);
+            colons[i - 1]->setAlignment(Qt::AlignCenter);
+            layout->addWidget(colons[i - 1]);
+        }
+        fields[i] = new GroupField(editor);
+        layout->addWidget(fields[i]);
+        if (i > 0)
+            QWidget::setTabOrder(fields[i - 1], fields[i]);
+        GroupField *field = fields[i];
+        connect(field, &QLineEdit::textChanged, this,
+                [this, i](const QString &text) { fieldTextChanged(i, text); });
+    }
+    layout->setSpacing(0);
+    layout->setContentsMargins(1, 1, 2, 1);
+    editor->setFocusProxy(fields[0]);
+    frame = new EditorFrame(editor, &model, fields[0]);
+    for (int i = 0; i < Ipv6Rules::groupCount; ++i) {
+        fields[i]->setModel(&model, &controller, i);
+        fields[i]->setFocusWatcher(frame);
+    }
+}
+
+Dotquad6Private *Dotquad6Private::get(const Dotquad6 *editor)
+{
+    return editor->d;
+}
+
+void Dotquad6Private::detach()
+{
+    for (GroupField *field : fields) {
+        field->setModel(nullptr, nullptr, field->index());
+        field->setFocusWatcher(nullptr);
+    }
+    frame->detach();
+}
+
+void Dotquad6Private::fieldTextChanged(int field, const QString &text)
+{
+    model.fieldChanged(field, text);
+    frame->fieldChanged();
+    if (model.isShowing(field))
+        shownChange = field;
+    else
+        reportFieldChange();
+}
+
+void Dotquad6Private::reportFieldChange()
+{
+    const QString joined = model.joinedText();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(editor, model.address());
+        QAccessible::updateAccessibility(&event);
+    }
+    Q_EMIT editor->textChanged(joined);
+}
+
+void Dotquad6Private::showText(int field, const QString &text)
+{
+    fields[field]->setText(text);
+}
+
+void Dotquad6Private::textShown(int field)
+{
+    if (shownChange != field)
+        return;
+    shownChange = -1;
+    reportFieldChange();
+}
+
+void Dotquad6Private::addressChanged(const QString &address)
+{
+    Q_EMIT editor->addressChanged(address);
+}
+
+void Dotquad6Private::groupRejected(int field, const QString &text, const QString &message,
+                                    FieldModel::Source source)
+{
+    QPointer<Dotquad6> alive(editor);
+    Q_EMIT editor->groupRejected(field, text, message);
+    if (!alive || !QAccessible::isActive() || !controller.alertsRefusal(source))
+        return;
+    QAccessibleEvent event(fields[field], QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Dotquad6Private::prefixPasted(int prefixLength)
+{
+    Q_EMIT editor->prefixPasted(prefixLength);
+}
+
+void Dotquad6Private::zonePasted(const QString &zone)
+{
+    Q_EMIT editor->zonePasted(zone);
+}
+
+void Dotquad6Private::warningStyleChanged()
+{
+    Q_EMIT editor->warningStyleChanged(editor->warningStyle());
+}
+
+void Dotquad6Private::readOnlyChanged()
+{
+    for (GroupField *field : fields)
+        field->setReadOnly(model.isReadOnly());
+    Q_EMIT editor->readOnlyChanged(model.isReadOnly());
+}
+
+bool Dotquad6Private::hasSelectedText(int field) const
+{
+    return fields[field]->hasSelectedText();
+}
+
+bool Dotquad6Private::hasFocus(int field) const
+{
+    return fields[field]->hasFocus();
+}
+
+void Dotquad6Private::focusField(int field, Qt::FocusReason reason,
+                                 FieldController::Selection selection)
+{
+    GroupField *group = fields[field];
+    group->setFocus(reason);
+    if (selection == FieldController::Selection::All)
+        group->selectAll();
+    else if (selection == FieldController::Selection::CursorAtEnd)
+        group->setCursorPosition(group->text().length());
+}
+
+void Dotquad6Private::selectAll(int field)
+{
+    fields[field]->selectAll();
+}
+
+void Dotquad6Private::forward(int field, QEvent *event)
+{
+    fields[field]->forwardEvent(event);
+}
+
+void Dotquad6Private::repairCursor(int field)
+{
+    fields[field]->repairCursor();
+}
+
+void Dotquad6Private::showWarning(FieldModel::WarningStyle style, int field, const QString &message)
+{
+    if (style == FieldModel::DialogWarning)
+        fields[field]->showWarningBox(message);
+    else
+        fields[field]->showWarningTip(message);
+}
+
+void Dotquad6Private::hideWarning()
+{
+    fields[0]->hideWarningTip();
+}
+
+void Dotquad6Private::closeWarning()
+{
+    // The message box runs to its end inside showWarning().
+}
+
+void Dotquad6Private::finish(int field, QKeyEvent *returnKey)
+{
+    if (returnKey)
+        fields[field]->forwardEvent(returnKey);
+}

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+#include "groupfield.h"
+#include "ipv6rules.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+namespace {
+
+// Up to four hex digits; an input method's full-width ones come through the typing model.
+class GroupValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        Q_UNUSED(pos)
+        if (input.size() > Ipv6Rules::longestGroup)
+            return Invalid;
+        for (const QChar c : input) {
+            if (Ipv6Rules::hexValue(c) < 0 || c.unicode() > 0x7f)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+GroupField::GroupField(QWidget *parent)
+    : DotquadPart(parent)
+{
+    delete validator();
+    setValidator(new GroupValidator(this));
+    setMaxLength(Ipv6Rules::longestGroup);
+}
+
+QSize GroupField::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    int digit = 0;
+    for (const char c : "0123456789abcdef")
+        digit = qMax(digit, c ? metrics.horizontalAdvance(QLatin1Char(c)) : 0);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width = Ipv6Rules::longestGroup * digit + qMax(0, -metrics.minLeftBearing())
+            + qMax(0, -metrics.minRightBearing()) + style()->pixelMetric(QStyle::PM_TextCursorWidth)
+            + 2 * 2 + text.left() + text.right() + contents.left() + contents.right();
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                   QSize(width, hint.height()), this);
+    hint.setWidth(qMax(hint.width(), framed.width()));
+    return hint;
+}
