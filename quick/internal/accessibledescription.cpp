@@ -20,7 +20,7 @@ void DotquadFieldPrivate::describeOctets()
 {
     // Read by assistive technology only: no cost while none listens. One that comes later
     // finds the focused octet described as the focus enters it.
-    if (!view || !QAccessible::isActive())
+    if (!frame || !QAccessible::isActive())
         return;
     QString address = model.dottedText();
     // An empty address has no text to read, as the widget's editor has none.

@@ -33,17 +33,17 @@ FieldController::Options quickOptions()
 
 } // namespace
 
-DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *field)
-    : model(field, this)
-    , controller(&model, this, field, quickOptions())
-    , q(field)
+DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *editor)
+    : model(editor, this)
+    , controller(&model, this, editor, quickOptions())
+    , q(editor)
     , validator(new OctetValidator(this))
 {
     // By index, which costs each field less than a functor's connection.
     static const int tabChainChanged =
             QQuickItem::staticMetaObject.indexOfSignal("activeFocusOnTabChanged(bool)");
     static const int tabChainSlot = slot("followTabChain()");
-    QMetaObject::connect(field, tabChainChanged, this, tabChainSlot);
+    QMetaObject::connect(editor, tabChainChanged, this, tabChainSlot);
 }
 
 DotquadFieldPrivate::~DotquadFieldPrivate()
@@ -59,21 +59,21 @@ int DotquadFieldPrivate::slot(const char *signature)
 
 void DotquadFieldPrivate::createView()
 {
-    if (view || !qmlEngine(q))
+    if (frame || !qmlEngine(q))
         return;
     fieldView = FieldView::create(q);
     if (!fieldView)
         return;
-    view = fieldView->frame();
+    frame = fieldView->frame();
     for (int i = 0; i < 4; ++i)
         inputs[i] = fieldView->octet(i);
     members = &fieldView->members();
-    QQmlContext *context = qmlContext(view);
+    QQmlContext *context = qmlContext(frame);
     accessible = &AccessibleMembers::of(inputs[0], context);
     static const int textChangedSlot = slot("deliverTextChanged()");
     static const int activeFocusSlot = slot("deliverActiveFocusChanged(bool)");
     const QVariant octetValidator = QVariant::fromValue(validator);
-    view->installEventFilter(this);
+    frame->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
         QQuickItem *input = inputs[i];
         members->validator.write(input, octetValidator);
@@ -315,7 +315,7 @@ void DotquadFieldPrivate::warningStyleChanged()
 
 void DotquadFieldPrivate::readOnlyChanged()
 {
-    if (view)
+    if (frame)
         showReadOnly();
     Q_EMIT q->readOnlyChanged(model.isReadOnly());
 }

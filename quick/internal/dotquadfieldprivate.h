@@ -26,7 +26,7 @@ struct AccessibleMembers;
 struct TextMembers;
 
 // The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
-// octet inputs, turns the inputs' events into the controller's calls (octetevents.cpp) and
+// octet inputs, turns the inputs' events into the controller's calls (fieldevents.cpp) and
 // carries out its answers, telling the person of refusals (fieldwarning.cpp).
 class DotquadFieldPrivate : public QObject,
                             public AddressModel::View,
@@ -35,7 +35,7 @@ class DotquadFieldPrivate : public QObject,
     Q_OBJECT
 
 public:
-    explicit DotquadFieldPrivate(DotquadField *field);
+    explicit DotquadFieldPrivate(DotquadField *editor);
     ~DotquadFieldPrivate() override;
 
     // Builds the view once the field is in its QML engine.
@@ -91,7 +91,7 @@ private:
     // The whole address as each octet's accessible description (accessibledescription.cpp).
     void describeOctets();
 
-    // octetevents.cpp
+    // fieldevents.cpp
     // Tab or Backtab out of an outer octet, where the Tab chain leads.
     bool tabOut(int field, bool forward);
     // A press on the frame beside the octets, which focuses the field as a press on a text
@@ -99,7 +99,7 @@ private:
     void framePressed();
     void finish(bool returnPressed);
 
-    // FieldController::FrontEnd (octetevents.cpp)
+    // FieldController::FrontEnd (fieldevents.cpp)
     bool hasSelectedText(int field) const override;
     bool hasFocus(int field) const override;
     void focusField(int field, Qt::FocusReason reason,
@@ -121,7 +121,7 @@ private:
     DotquadField *const q;
     FieldView *fieldView = nullptr;
     // The view's frame.
-    QQuickItem *view = nullptr;
+    QQuickItem *frame = nullptr;
     QQuickItem *inputs[4] = {};
     const TextMembers *members = nullptr;
     const AccessibleMembers *accessible = nullptr;

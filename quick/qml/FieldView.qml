@@ -34,10 +34,10 @@ TextField {
         y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
 
         octets: [
-            OctetInput { objectName: "octet0" },
-            OctetInput { objectName: "octet1" },
-            OctetInput { objectName: "octet2" },
-            OctetInput { objectName: "octet3" }
+            FieldInput { objectName: "octet0" },
+            FieldInput { objectName: "octet1" },
+            FieldInput { objectName: "octet2" },
+            FieldInput { objectName: "octet3" }
         ]
         dots: [
             Text { text: "." },

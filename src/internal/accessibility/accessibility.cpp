@@ -6,7 +6,7 @@
 
 #include "accessibleaddress.h"
 #include "accessibleipv6address.h"
-#include "accessibleoctet.h"
+#include "accessiblefield.h"
 #include "dotquad.h"
 #include "dotquad6.h"
 #include "dotquadpart.h"
@@ -36,7 +36,7 @@ QAccessibleInterface *dotquadAccessibleFactory(const QString &className, QObject
     if (auto *editor = askedAs<Dotquad6>(className, object))
         return new AccessibleIpv6Address(editor);
     if (auto *field = askedAs<DotquadPart>(className, object))
-        return new AccessibleOctet(field);
+        return new AccessibleField(field);
     return nullptr;
 }
 

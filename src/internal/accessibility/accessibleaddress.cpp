@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibleaddress.h"
-#include "accessibleoctet.h"
+#include "accessiblefield.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
 #include "dotquadprivate.h"

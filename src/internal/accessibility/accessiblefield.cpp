@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-#include "accessibleoctet.h"
+#include "accessiblefield.h"
 #include "addressmodel.h"
 #include "dotquadpart.h"
 #include "fieldmodel.h"
@@ -58,17 +58,17 @@ QRect octetCharacterRect(const QLineEdit *field, int offset)
                  metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
 }
 
-AccessibleOctet::AccessibleOctet(DotquadPart *field)
+AccessibleField::AccessibleField(DotquadPart *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {
 }
 
-DotquadPart *AccessibleOctet::field() const
+DotquadPart *AccessibleField::field() const
 {
     return static_cast<DotquadPart *>(widget());
 }
 
-QString AccessibleOctet::name() const
+QString AccessibleField::name() const
 {
     if (!field()->accessibleName().isEmpty())
         return field()->accessibleName();
@@ -83,7 +83,7 @@ QString AccessibleOctet::name() const
                  : Messages::octetName(field()->index(), editorName);
 }
 
-QAccessible::State AccessibleOctet::state() const
+QAccessible::State AccessibleField::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     if (field()->isReadOnly())
@@ -94,7 +94,7 @@ QAccessible::State AccessibleOctet::state() const
     return state;
 }
 
-QString AccessibleOctet::text(QAccessible::Text t) const
+QString AccessibleField::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
@@ -110,7 +110,7 @@ QString AccessibleOctet::text(QAccessible::Text t) const
 
 // The whole address, unless the host describes the field: a reader's "where am I" then says
 // which address the octet is in, as the editor's text reads it.
-QString AccessibleOctet::description() const
+QString AccessibleField::description() const
 {
     const QString own = QAccessibleWidget::text(QAccessible::Description);
     if (!own.isEmpty())
@@ -120,7 +120,7 @@ QString AccessibleOctet::description() const
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
-void AccessibleOctet::setText(QAccessible::Text t, const QString &text)
+void AccessibleField::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
         request(text);
@@ -128,7 +128,7 @@ void AccessibleOctet::setText(QAccessible::Text t, const QString &text)
         QAccessibleWidget::setText(t, text);
 }
 
-void *AccessibleOctet::interface_cast(QAccessible::InterfaceType t)
+void *AccessibleField::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
@@ -137,7 +137,7 @@ void *AccessibleOctet::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-void AccessibleOctet::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void AccessibleField::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !field()->hasSelectedText())
@@ -146,51 +146,51 @@ void AccessibleOctet::selection(int selectionIndex, int *startOffset, int *endOf
     *endOffset = *startOffset + field()->selectedText().length();
 }
 
-int AccessibleOctet::selectionCount() const
+int AccessibleField::selectionCount() const
 {
     return field()->hasSelectedText() ? 1 : 0;
 }
 
-void AccessibleOctet::addSelection(int startOffset, int endOffset)
+void AccessibleField::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void AccessibleOctet::removeSelection(int selectionIndex)
+void AccessibleField::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         field()->deselect();
 }
 
-void AccessibleOctet::setSelection(int selectionIndex, int startOffset, int endOffset)
+void AccessibleField::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
         field()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int AccessibleOctet::cursorPosition() const
+int AccessibleField::cursorPosition() const
 {
     return field()->cursorPosition();
 }
 
-void AccessibleOctet::setCursorPosition(int position)
+void AccessibleField::setCursorPosition(int position)
 {
     field()->setCursorPosition(position);
 }
 
-QString AccessibleOctet::text(int startOffset, int endOffset) const
+QString AccessibleField::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return QString();
     return field()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int AccessibleOctet::characterCount() const
+int AccessibleField::characterCount() const
 {
     return field()->text().length();
 }
 
-QRect AccessibleOctet::characterRect(int offset) const
+QRect AccessibleField::characterRect(int offset) const
 {
     const QRect local = octetCharacterRect(field(), offset);
     if (!local.isValid())
@@ -198,7 +198,7 @@ QRect AccessibleOctet::characterRect(int offset) const
     return local.translated(field()->mapToGlobal(QPoint(0, 0)));
 }
 
-int AccessibleOctet::offsetAtPoint(const QPoint &point) const
+int AccessibleField::offsetAtPoint(const QPoint &point) const
 {
     const QPoint local = field()->mapFromGlobal(point);
     if (!field()->rect().contains(local))
@@ -206,7 +206,7 @@ int AccessibleOctet::offsetAtPoint(const QPoint &point) const
     return field()->cursorPositionAt(local);
 }
 
-void AccessibleOctet::scrollToSubstring(int startIndex, int endIndex)
+void AccessibleField::scrollToSubstring(int startIndex, int endIndex)
 {
     // A field shows its three characters whole; placing the cursor is all there is to do.
     field()->setCursorPosition(endIndex);
@@ -214,7 +214,7 @@ void AccessibleOctet::scrollToSubstring(int startIndex, int endIndex)
 }
 
 // One run without attributes over the whole text: a reader reads a line up to the run's end.
-QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset) const
+QString AccessibleField::attributes(int offset, int *startOffset, int *endOffset) const
 {
     Q_UNUSED(offset)
     *startOffset = 0;
@@ -222,22 +222,22 @@ QString AccessibleOctet::attributes(int offset, int *startOffset, int *endOffset
     return QString();
 }
 
-void AccessibleOctet::deleteText(int startOffset, int endOffset)
+void AccessibleField::deleteText(int startOffset, int endOffset)
 {
     request(field()->text().remove(startOffset, endOffset - startOffset));
 }
 
-void AccessibleOctet::insertText(int offset, const QString &text)
+void AccessibleField::insertText(int offset, const QString &text)
 {
     request(field()->text().insert(offset, text));
 }
 
-void AccessibleOctet::replaceText(int startOffset, int endOffset, const QString &text)
+void AccessibleField::replaceText(int startOffset, int endOffset, const QString &text)
 {
     request(field()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-void AccessibleOctet::request(const QString &text)
+void AccessibleField::request(const QString &text)
 {
     if (FieldModel *model = field()->model())
         model->requestText(field()->index(), text, FieldModel::Source::Assistive);

@@ -18,7 +18,7 @@
 
 bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view) {
+    if (watched == frame) {
         if (event->type() == QEvent::MouseButtonPress)
             framePressed();
         return false;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-#ifndef ACCESSIBLEOCTET_H
-#define ACCESSIBLEOCTET_H
+#ifndef ACCESSIBLEFIELD_H
+#define ACCESSIBLEFIELD_H
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
@@ -19,12 +19,12 @@ QRect octetCharacterRect(const QLineEdit *field, int offset);
 
 // What assistive technology sees of one octet field: a line edit named after its place in the
 // address ("Gateway, octet 2 of 4"), so that four fields side by side are told apart.
-class AccessibleOctet : public QAccessibleWidget,
+class AccessibleField : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface
 {
 public:
-    explicit AccessibleOctet(DotquadPart *field);
+    explicit AccessibleField(DotquadPart *field);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
@@ -57,4 +57,4 @@ private:
     void request(const QString &text);
 };
 
-#endif // ACCESSIBLEOCTET_H
+#endif // ACCESSIBLEFIELD_H
