@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Dotquad authors
+// SPDX-License-Identifier: MIT
+
+// What the IPv6 editor costs against its floor and the masked line edit. scripts/bench runs it
+// under callgrind and prints the table.
+
+#include <dotquad6.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <malloc.h>
+
+enum class Candidate6 { Editor, Floor, Masked };
+Q_DECLARE_METATYPE(Candidate6)
+
+namespace {
+
+// The editor's tree with none of its behaviour: frame, eight fields with their validators,
+// seven colons, layout, focus proxy and one connection a field, ending in an empty lambda.
+class Floor6 : public QLineEdit
+{
+public:
+    explicit Floor6(QWidget *parent = nullptr)
+        : QLineEdit(parent)
+    {
+        setReadOnly(true);
+        setLayoutDirection(Qt::LeftToRight);
+        auto *layout = new QHBoxLayout(this);
+        for (int i = 0; i < 8; ++i) {
+            if (i > 0) {
+                auto *colon = new QLabel(QStringLiteral(":"), this);
+                colon->setAlignment(Qt::AlignCenter);
+                layout->addWidget(colon);
+            }
+            QLineEdit *field = new QLineEdit(this);
+            field->setFrame(false);
+            field->setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+            field->setAlignment(Qt::AlignCenter);
+            field->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,4}")), field));
+            field->setMaxLength(4);
+            fields[i] = field;
+            layout->addWidget(field);
+            if (i > 0)
+                QWidget::setTabOrder(fields[i - 1], field);
+            connect(field, &QLineEdit::textChanged, this, [](const QString &) {});
+        }
+        layout->setSpacing(0);
+        layout->setContentsMargins(1, 1, 2, 1);
+        setFocusProxy(fields[0]);
+        setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    }
+
+    QLineEdit *fields[8];
+};
+
+// One line edit with the usual mask; the host reads the typed text as an address.
+class Masked6 : public QLineEdit
+{
+public:
+    explicit Masked6(QWidget *parent = nullptr)
+        : QLineEdit(parent)
+    {
+        setInputMask(QStringLiteral("HHHH:HHHH:HHHH:HHHH:HHHH:HHHH:HHHH:HHHH;_"));
+    }
+
+    QString checked() const
+    {
+        const QHostAddress address(text());
+        return address.protocol() == QAbstractSocket::IPv6Protocol ? address.toString()
+                                                                   : QStringLiteral("Error");
+    }
+};
+
+const struct
+{
+    Candidate6 candidate;
+    const char *name;
+} candidates[] = {{Candidate6::Editor, "editor"},
+                  {Candidate6::Floor, "floor"},
+                  {Candidate6::Masked, "masked"}};
+
+void addCandidateRows()
+{
+    QTest::addColumn<Candidate6>("candidate");
+    for (const auto &c : candidates)
+        QTest::newRow(c.name) << c.candidate;
+}
+
+QWidget *makeCandidate(Candidate6 candidate, QWidget *parent)
+{
+    switch (candidate) {
+    case Candidate6::Editor:
+        return new Dotquad6(parent);
+    case Candidate6::Floor:
+        return new Floor6(parent);
+    case Candidate6::Masked:
+        return new Masked6(parent);
+    }
+    return nullptr;
+}
+
+// A host's list of address editors, as in bench_dotquad.
+class ListWindow : public QScrollArea
+{
+public:
+    ListWindow()
+        : list(new QWidget)
+        , layout(new QVBoxLayout(list))
+    {
+        setWidgetResizable(true);
+        setWidget(list);
+        resize(400, 300);
+    }
+
+    void add(Candidate6 candidate, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            layout->addWidget(makeCandidate(candidate, list));
+    }
+
+    QWidget *list;
+    QVBoxLayout *layout;
+};
+
+void showNow(QWidget &window)
+{
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Puts the candidate back to empty, with the focus where typing starts.
+void reset(Candidate6 candidate, QWidget *widget)
+{
+    switch (candidate) {
+    case Candidate6::Editor:
+        // Out of the last group first: the typing there ends only with a move of the focus.
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        static_cast<Dotquad6 *>(widget)->setAddress(QString());
+        widget->setFocus();
+        break;
+    case Candidate6::Floor:
+        for (QLineEdit *field : static_cast<Floor6 *>(widget)->fields)
+            field->clear();
+        widget->setFocus();
+        break;
+    case Candidate6::Masked:
+        static_cast<Masked6 *>(widget)->clear();
+        widget->setFocus();
+        static_cast<Masked6 *>(widget)->home(false);
+        break;
+    }
+}
+
+QString read(Candidate6 candidate, QWidget *widget)
+{
+    switch (candidate) {
+    case Candidate6::Editor:
+        return static_cast<Dotquad6 *>(widget)->address();
+    case Candidate6::Floor:
+        return QStringLiteral("Error");
+    case Candidate6::Masked:
+        return static_cast<Masked6 *>(widget)->checked();
+    }
+    return QString();
+}
+
+} // namespace
+
+class bench_Dotquad6 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void construct_data();
+    void construct();
+    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress();
+    void memory_data() { addCandidateRows(); }
+    void memory();
+};
+
+void bench_Dotquad6::construct_data()
+{
+    QTest::addColumn<Candidate6>("candidate");
+    QTest::addColumn<int>("count");
+    for (const auto &c : candidates) {
+        for (int count : {1, 10, 100, 1000})
+            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
+    }
+}
+
+// Construction, first show and destruction of `count` candidates in one window.
+void bench_Dotquad6::construct()
+{
+    QFETCH(Candidate6, candidate);
+    QFETCH(int, count);
+    QBENCHMARK
+    {
+        ListWindow window;
+        window.add(candidate, count);
+        showNow(window);
+    }
+}
+
+// A whole address typed by a person, key by key to the window as the platform delivers them,
+// then read. The
+// floor has no behaviour, so its digits stay in the first field.
+void bench_Dotquad6::typeAddress()
+{
+    QFETCH(Candidate6, candidate);
+    QWidget window;
+    QWidget *widget = makeCandidate(candidate, &window);
+    (new QVBoxLayout(&window))->addWidget(widget);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QByteArray keys("20010db885a3000000008a2e03707334");
+    QString result;
+    QBENCHMARK
+    {
+        reset(candidate, widget);
+        for (const char key : keys)
+            QTest::keyClick(window.windowHandle(), key);
+        result = read(candidate, widget);
+    }
+    QCOMPARE(result,
+             candidate == Candidate6::Floor ? QStringLiteral("Error")
+                                            : QStringLiteral("2001:db8:85a3::8a2e:370:7334"));
+}
+
+// Heap bytes that one shown candidate holds, over a thousand in one window (glibc's count).
+void bench_Dotquad6::memory()
+{
+    QFETCH(Candidate6, candidate);
+    const int count = 1000;
+    ListWindow window;
+    showNow(window);
+    const size_t before = mallinfo2().uordblks;
+    window.add(candidate, count);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const size_t after = mallinfo2().uordblks;
+    QTest::setBenchmarkResult(qreal(after - before) / count, QTest::BytesAllocated);
+}
+
+QTEST_MAIN(bench_Dotquad6)
+#include "bench_dotquad6.moc"
