@@ -3,30 +3,84 @@
 
 #include "dotquaddelegate.h"
 #include "dotquad.h"
+#include "dotquad6.h"
 #include "internal/dotquadpart.h"
 #include "internal/dotquadprivate.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+namespace {
+// The delegate's object keeps 1.0's layout: its IPv6 column lives here, for the delegates that
+// have one. Delegates live in the GUI thread, as their views do.
+QHash<const DotquadDelegate *, int> &ipv6Columns()
+{
+    static QHash<const DotquadDelegate *, int> columns;
+    return columns;
+}
+
+// A view asks for every row as it fits a column, nearly always in one font and style: the size
+// of an editor laid out in the last ones is kept.
+QSize ipv6EditorSize(const QFont &font, QStyle *style)
+{
+    static QFont lastFont;
+    static QStyle *lastStyle = nullptr;
+    static QSize size;
+    if (!size.isValid() || font != lastFont || style != lastStyle) {
+        Dotquad6 editor;
+        editor.setStyle(style);
+        editor.setFont(font);
+        size = editor.minimumSizeHint();
+        lastFont = font;
+        lastStyle = style;
+    }
+    return size;
+}
+} // namespace
 
 DotquadDelegate::DotquadDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
 }
 
-DotquadDelegate::~DotquadDelegate() = default;
+DotquadDelegate::~DotquadDelegate()
+{
+    ipv6Columns().remove(this);
+}
+
+void DotquadDelegate::setIPv6Column(int column)
+{
+    if (column == -1)
+        ipv6Columns().remove(this);
+    else if (column >= 0)
+        ipv6Columns().insert(this, column);
+}
+
+int DotquadDelegate::ipv6Column() const
+{
+    return ipv6Columns().value(this, -1);
+}
 
 QWidget *DotquadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                        const QModelIndex &index) const
 {
     Q_UNUSED(option)
-    Q_UNUSED(index)
+    if (index.column() == ipv6Column() && index.isValid())
+        return new Dotquad6(parent);
     return new Dotquad(parent);
 }
 
 void DotquadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    if (auto *address6 = qobject_cast<Dotquad6 *>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        address6->setAddress(text);
+        if (!text.trimmed().isEmpty() && address6->address().isEmpty())
+            address6->clear();
+        return;
+    }
     auto *address = qobject_cast<Dotquad *>(editor);
     if (!address) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -42,6 +96,14 @@ void DotquadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
 void DotquadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                    const QModelIndex &index) const
 {
+    if (auto *address6 = qobject_cast<Dotquad6 *>(editor)) {
+        // The canonical text, so the cell paints the address as RFC 5952 writes it.
+        if (!address6->address().isEmpty())
+            model->setData(index, address6->address(), Qt::EditRole);
+        else if (address6->text() == QLatin1String(":::::::"))
+            model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
     auto *address = qobject_cast<Dotquad *>(editor);
     if (!address) {
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -63,7 +125,9 @@ QSize DotquadDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     if (option.widget)
         frame.initFrom(option.widget);
     frame.lineWidth = 1;
-    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    if (index.column() == ipv6Column())
+        return hint.expandedTo(ipv6EditorSize(option.font, style));
     const int width = 4 * DotquadPart::octetWidth(option.font, style)
             + 3 * metrics.horizontalAdvance(QLatin1Char('.')) + margins.left() + margins.right();
     const QSize editor = style->sizeFromContents(QStyle::CT_LineEdit, &frame,

@@ -6,6 +6,7 @@
 
 #include "dotquadtest.h"
 
+#include <dotquad6.h>
 #include <dotquaddelegate.h>
 
 #include <QDataWidgetMapper>
@@ -107,6 +108,10 @@ private Q_SLOTS:
     void qtDelegateWithTheEditor();
     void delegateWarningStyle_data();
     void delegateWarningStyle();
+    void ipv6ColumnOpensDotquad6();
+    void ipv6ColumnCommits_data();
+    void ipv6ColumnCommits();
+    void ipv6ColumnSizeHintFitsTheEditor();
 };
 
 void tst_ItemViews::cleanup()
@@ -383,6 +388,172 @@ void tst_ItemViews::delegateWarningStyle()
     QCOMPARE(QApplication::focusWidget(), fieldsOf(editor).at(subclass ? 0 : 1));
     QVERIFY(keyToFocus(Qt::Key_Return));
     QTRY_COMPARE(w.cell(0), QStringLiteral("255.0.0.1"));
+}
+
+namespace {
+
+// One delegate for the whole table, told that column 2 holds IPv6 addresses.
+class Table6Window : public QWidget
+{
+public:
+    Table6Window()
+        : model(new QStandardItemModel(0, 3, this))
+        , view(new QTableView(this))
+        , delegate(new DotquadDelegate(view))
+        , outside(new QLineEdit(this))
+    {
+        model->appendRow({new QStandardItem(QStringLiteral("router")),
+                          new QStandardItem(QStringLiteral("10.0.0.1")),
+                          new QStandardItem(QStringLiteral("2001:DB8:0:0:0:0:0:1"))});
+        model->appendRow({new QStandardItem(QStringLiteral("host")),
+                          new QStandardItem(QStringLiteral("10.0.0.2")), new QStandardItem()});
+        view->setModel(model);
+        delegate->setIPv6Column(2);
+        view->setItemDelegate(delegate);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(view);
+        layout->addWidget(outside);
+        resize(900, 300);
+    }
+
+    bool showAndActivate()
+    {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
+
+    QPoint cellCenter(int row, int column) const
+    {
+        return view->visualRect(model->index(row, column)).center();
+    }
+
+    template<typename Editor> Editor *edit(int row, int column)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        const auto editors = view->viewport()->findChildren<Editor *>();
+        for (Editor *editor : editors) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+
+    bool editorOpen() const { return view->viewport()->findChild<QLineEdit *>() != nullptr; }
+
+    // What the delegate paints for the cell.
+    QString painted(int row) const
+    {
+        return delegate->displayText(model->index(row, 2).data(), view->locale());
+    }
+
+    QStandardItemModel *model;
+    QTableView *view;
+    DotquadDelegate *delegate;
+    QLineEdit *outside;
+};
+
+QStringList groupsOf(const Dotquad6 *editor)
+{
+    return textsOf(editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void tst_ItemViews::ipv6ColumnOpensDotquad6()
+{
+    Table6Window w;
+    QCOMPARE(w.delegate->ipv6Column(), 2);
+    QVERIFY(w.showAndActivate());
+
+    Dotquad6 *editor = w.edit<Dotquad6>(0, 2);
+    QVERIFY(editor);
+    QCOMPARE(groupsOf(editor), QStringList({"2001", "db8", "0", "0", "0", "0", "0", "1"}));
+    QTRY_VERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.editorOpen());
+    QCOMPARE(w.model->index(0, 2).data().toString(), QStringLiteral("2001:DB8:0:0:0:0:0:1"));
+
+    // The other columns keep the IPv4 editor, and -1 gives it back to column 2.
+    QVERIFY(w.edit<Dotquad>(0, 1));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.editorOpen());
+    w.delegate->setIPv6Column(-5); // ignored
+    QCOMPARE(w.delegate->ipv6Column(), 2);
+    w.delegate->setIPv6Column(-1);
+    QCOMPARE(w.delegate->ipv6Column(), -1);
+    QVERIFY(w.edit<Dotquad>(1, 2));
+}
+
+void tst_ItemViews::ipv6ColumnCommits_data()
+{
+    QTest::addColumn<QString>("keys"); // typed into the empty cell of row 1
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Return") << "fe80::1:2"
+                            << "return"
+                            << "fe80::1:2";
+    QTest::newRow("canonical text") << "20010DB885a3000000008a2e03707334"
+                                    << "return"
+                                    << "2001:db8:85a3::8a2e:370:7334";
+    QTest::newRow("click on another cell") << "2001:db8::"
+                                           << "click"
+                                           << "2001:db8::";
+    QTest::newRow("focus leaves the view") << "::1"
+                                           << "leave"
+                                           << "::1";
+    QTest::newRow("Escape reverts") << "::1"
+                                    << "escape"
+                                    << "";
+    QTest::newRow("incomplete is not written") << "fe80"
+                                               << "leave"
+                                               << "";
+}
+
+void tst_ItemViews::ipv6ColumnCommits()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+
+    Table6Window w;
+    QVERIFY(w.showAndActivate());
+    Dotquad6 *editor = w.edit<Dotquad6>(1, 2);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral(":::::::"));
+    QTRY_VERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+    typeKeys(keys);
+
+    if (how == QLatin1String("return"))
+        key(Qt::Key_Return);
+    else if (how == QLatin1String("escape"))
+        key(Qt::Key_Escape);
+    else if (how == QLatin1String("click"))
+        QTest::mouseClick(w.view->viewport(), Qt::LeftButton, {}, w.cellCenter(0, 0));
+    else
+        QTest::mouseClick(w.outside, Qt::LeftButton);
+
+    QTRY_VERIFY(!w.editorOpen());
+    QCOMPARE(w.model->index(1, 2).data().toString(), expected);
+    QCOMPARE(w.painted(1), expected);
+    QCOMPARE(w.model->index(0, 2).data().toString(), QStringLiteral("2001:DB8:0:0:0:0:0:1"));
+}
+
+void tst_ItemViews::ipv6ColumnSizeHintFitsTheEditor()
+{
+    Table6Window w;
+    w.model->setData(w.model->index(0, 2),
+                     QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+    w.view->resizeColumnsToContents();
+    QVERIFY(w.showAndActivate());
+    Dotquad6 *editor = w.edit<Dotquad6>(0, 2);
+    QVERIFY(editor);
+    QVERIFY2(w.view->columnWidth(2) >= editor->minimumSizeHint().width(),
+             qPrintable(QStringLiteral("column %1 px for an editor of %2 px")
+                                .arg(w.view->columnWidth(2))
+                                .arg(editor->minimumSizeHint().width())));
+    QVERIFY(w.view->columnWidth(1) < w.view->columnWidth(2));
 }
 
 QTEST_MAIN(tst_ItemViews)

@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 
-"""An IPv4 address editor for PyQt applications.
+"""IPv4 and IPv6 address editors for PyQt applications.
 
 dotquad.qt5 is the editor for PyQt5, dotquad.qt6 the one for PyQt6; either or both may be
-installed. Dotquad, DotquadDelegate and DotquadField (the Qt Quick field's type, for its
-enumerations) here are those of the PyQt whose Qt the program has
+installed. Dotquad, Dotquad6 (the IPv6 editor), DotquadDelegate and DotquadField (the Qt Quick
+field's type, for its enumerations) here are those of the PyQt whose Qt the program has
 loaded when it first asks for them, else of the PyQt it has imported, else PyQt5's, as in 1.1;
 where that leaves two, PyQt5's first, of the flavours installed.
 """
@@ -14,7 +14,7 @@ import importlib
 import importlib.util
 import sys
 
-__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
 
 _PYQTS = {"qt5": "PyQt5", "qt6": "PyQt6"}
 

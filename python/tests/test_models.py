@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 
 """The address as Qt's machinery sees it from Python: the user property, QDataWidgetMapper
-and DotquadDelegate in a QTableView."""
+and DotquadDelegate in a QTableView, with an IPv6 column."""
 
 import gc
 
 import pytest
 
 from conftest import PYQT, QApplication, QTest, qt, type_keys
-from dotquad import Dotquad, DotquadDelegate
+from dotquad import Dotquad, Dotquad6, DotquadDelegate
 
 sip = __import__(PYQT + ".sip", fromlist=["sip"])
 
@@ -145,3 +145,38 @@ def test_delegate_calls_from_python(qtbot):
     (editor,) = parent.findChildren(Dotquad)
     del parent
     assert sip.isdeleted(editor)
+
+
+def test_delegate_edits_an_ipv6_column(qtbot):
+    model = qt.QtGui.QStandardItemModel(0, 2)
+    model.appendRow([qt.QtGui.QStandardItem("10.0.0.1"),
+                     qt.QtGui.QStandardItem("2001:DB8:0:0:0:0:0:1")])
+    view = qt.QtWidgets.QTableView()
+    qtbot.addWidget(view)
+    view.resize(900, 200)
+    view.setModel(model)
+    delegate = DotquadDelegate(view)
+    assert delegate.ipv6Column() == -1
+    delegate.setIPv6Column(1)
+    assert delegate.ipv6Column() == 1
+    view.setItemDelegate(delegate)
+    view.show()
+    view.activateWindow()
+    assert QTest.qWaitForWindowActive(view)
+
+    centre = view.visualRect(model.index(0, 1)).center()
+    QTest.mouseClick(view.viewport(), Qt.MouseButton.LeftButton, pos=centre)
+    QTest.mouseDClick(view.viewport(), Qt.MouseButton.LeftButton, pos=centre)
+    qtbot.waitUntil(lambda: isinstance(QApplication.focusWidget().parent(), Dotquad6))
+    editor = QApplication.focusWidget().parent()
+    assert editor.address() == "2001:db8::1"
+    editor.clear()
+    editor.setCurrentFocus()
+    qtbot.waitUntil(lambda: QApplication.focusWidget().parent() is editor)
+    type_keys("FE80::1:2")
+    press(Qt.Key.Key_Return)
+
+    qtbot.waitUntil(lambda: not view.findChildren(Dotquad6))
+    assert model.item(0, 1).text() == "fe80::1:2"
+    assert delegate.displayText(model.item(0, 1).text(), view.locale()) == "fe80::1:2"
+    assert model.item(0, 0).text() == "10.0.0.1"

@@ -53,6 +53,18 @@ def test_prefix_lengths_and_numbers(qtbot):
     assert QHostAddress(0xC0A80114).toString() == netmask.address()
 
 
+def test_host_addresses_both_ways(qtbot):
+    editor = Dotquad()
+    qtbot.addWidget(editor)
+    assert editor.hostAddress().isNull()
+
+    editor.setHostAddress(QHostAddress("192.168.1.20"))
+    assert editor.address() == "192.168.1.20"
+    assert editor.hostAddress() == QHostAddress("192.168.1.20")
+    editor.setHostAddress(QHostAddress("fe80::1"))  # IPv6: ignored
+    assert editor.address() == "192.168.1.20"
+
+
 def test_field_ranges(qtbot):
     gateway = Dotquad()
     qtbot.addWidget(gateway)

@@ -18,6 +18,9 @@
  * Return, Tab out of the last field, a click on another cell and focus leaving the view commit
  * the address; Escape leaves the cell as it was. An incomplete address is never written: the
  * cell keeps its value. Four empty fields write an empty text.
+ *
+ * The cells of one column may hold IPv6 addresses instead: setIPv6Column() gives them a Dotquad6
+ * editor, which writes the canonical address (RFC 5952) to the cell.
  */
 class DOTQUAD_EXPORT DotquadDelegate : public QStyledItemDelegate
 {
@@ -44,6 +47,16 @@ public:
      */
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+
+    /**
+     * Makes the cells of @p column hold IPv6 addresses, edited in a Dotquad6; the other columns
+     * keep Dotquad. -1, the default, makes every cell IPv4; other negative values are ignored.
+     * Editors already open keep their kind.
+     * @since 1.4
+     */
+    void setIPv6Column(int column);
+    /** @return the column whose cells hold IPv6 addresses, or -1. @since 1.4 */
+    int ipv6Column() const;
 
     /** @return a size that fits an address editor in the view's font. */
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

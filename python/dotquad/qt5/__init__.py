@@ -9,9 +9,9 @@ from .. import _refuse_second_qt
 # Into a process that holds PyQt6's Qt, this would load Qt 5 as well.
 _refuse_second_qt("qt5")
 
-from ._dotquad import Dotquad, DotquadDelegate
+from ._dotquad import Dotquad, Dotquad6, DotquadDelegate
 
-__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
 
 
 # The Qt Quick field's module loads PyQt's QtQuick, which a widget program need not have.

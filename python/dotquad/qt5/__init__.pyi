@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # The classes' stubs are sip's, in _dotquad.pyi, written for PyQt5.
-from ._dotquad import Dotquad as Dotquad, DotquadDelegate as DotquadDelegate
+from ._dotquad import Dotquad as Dotquad, Dotquad6 as Dotquad6
+from ._dotquad import DotquadDelegate as DotquadDelegate
 from ._dotquadquick import DotquadField as DotquadField
 
-__all__ = ["Dotquad", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
