@@ -74,7 +74,8 @@ def test_warning_on_256(qtbot, host, warnings_closed):
         ("Error", "256 is not valid. Please specify a value between 0 and 255.")]
     assert host.fields[0].text() == "255"
     assert emitted == ["2...", "25...", "256...", "255..."]
-    qtbot.waitUntil(lambda: QApplication.focusWidget() is host.fields[1])
+    # The window's focus: the platform may take a moment to make it active again after the box.
+    qtbot.waitUntil(lambda: host.window().focusWidget() is host.fields[1])
 
 
 def test_focus_and_style_reach_the_fields(host):

@@ -86,7 +86,8 @@ def test_netmask_warning(qtbot, host, warnings_closed):
 
     assert warnings_closed.seen == [("Error", MASK_WARNING)]
     assert host.fields[0].text() == "248"
-    qtbot.waitUntil(lambda: QApplication.focusWidget() is host.fields[1])
+    # The window's focus: the platform may take a moment to make it active again after the box.
+    qtbot.waitUntil(lambda: host.window().focusWidget() is host.fields[1])
 
 
 def test_pasted_prefix_fills_a_netmask(qtbot, host):
