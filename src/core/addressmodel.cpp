@@ -8,7 +8,7 @@
 #include <QStringBuilder>
 
 AddressModel::AddressModel(QObject *owner, View *view)
-    : FieldModel(owner, 4, AddressRules::longestOctet, false)
+    : FieldModel(owner, view, 4, AddressRules::longestOctet, false)
     , frontEnd(view)
 {
 }
@@ -81,13 +81,6 @@ void AddressModel::settle()
     frontEnd->prefixPasted(prefix);
 }
 
-void AddressModel::show(int field, const QString &text)
-{
-    showing = field;
-    frontEnd->showText(field, text);
-    showing = -1;
-}
-
 void AddressModel::setMode(AddressRules::Mode mode)
 {
     if (mode == constraints.mode)
@@ -113,22 +106,6 @@ bool AddressModel::checksOnLeaving(int field) const
 {
     return constraints.mode == AddressRules::Mode::Netmask
             || !AddressRules::isDefaultRange(constraints.ranges[field]);
-}
-
-void AddressModel::setWarningStyle(int value)
-{
-    if (value < DialogWarning || value > NoWarning || value == style)
-        return;
-    style = WarningStyle(value);
-    frontEnd->warningStyleChanged();
-}
-
-void AddressModel::setReadOnly(bool value)
-{
-    if (value == readOnly)
-        return;
-    readOnly = value;
-    frontEnd->readOnlyChanged();
 }
 
 bool AddressModel::setAddressText(const QString &text)
@@ -162,13 +139,7 @@ bool AddressModel::requestText(int field, const QString &text, Source source)
             return false;
         }
     }
-    if (text == texts[field])
-        return true;
-    QPointer<QObject> guard(owner);
-    const Change change(this);
-    show(field, text);
-    if (guard)
-        frontEnd->textShown(field);
+    showRequested(field, text);
     return true;
 }
 
@@ -293,18 +264,4 @@ bool AddressModel::replaceMask(const QStringList &refused)
             return false;
     }
     return guard;
-}
-
-bool AddressModel::showAll(int first, const QStringList &octets)
-{
-    QPointer<QObject> guard(owner);
-    for (int i = 0; i < octets.size(); ++i) {
-        show(first + i, octets.at(i));
-        if (!guard)
-            return false;
-        frontEnd->textShown(first + i);
-        if (!guard)
-            return false;
-    }
-    return true;
 }

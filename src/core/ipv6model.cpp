@@ -10,7 +10,7 @@
 using Ipv6Rules::groupCount;
 
 Ipv6Model::Ipv6Model(QObject *owner, View *view)
-    : FieldModel(owner, groupCount, Ipv6Rules::longestGroup, true)
+    : FieldModel(owner, view, groupCount, Ipv6Rules::longestGroup, true)
     , frontEnd(view)
 {
 }
@@ -65,25 +65,9 @@ void Ipv6Model::fieldChanged(int field, const QString &text)
 {
     texts[field] = text;
     addressStale = true;
-    if (showing != field)
+    if (!isShowing(field))
         typingStale = true;
     changed();
-}
-
-void Ipv6Model::setWarningStyle(int value)
-{
-    if (value < DialogWarning || value > NoWarning || value == style)
-        return;
-    style = WarningStyle(value);
-    frontEnd->warningStyleChanged();
-}
-
-void Ipv6Model::setReadOnly(bool value)
-{
-    if (value == readOnly)
-        return;
-    readOnly = value;
-    frontEnd->readOnlyChanged();
 }
 
 bool Ipv6Model::setAddressText(const QString &text)
@@ -117,13 +101,7 @@ bool Ipv6Model::requestText(int field, const QString &text, Source source)
         return false;
     if (!text.isEmpty() && Ipv6Rules::groupValue(text) < 0)
         return false;
-    if (text == texts[field])
-        return true;
-    QPointer<QObject> guard(owner);
-    const Change change(this);
-    show(field, text);
-    if (guard)
-        frontEnd->textShown(field);
+    showRequested(field, text);
     return true;
 }
 
@@ -240,24 +218,10 @@ void Ipv6Model::settle()
     }
 }
 
-void Ipv6Model::show(int field, const QString &text)
-{
-    showing = field;
-    frontEnd->showText(field, text);
-    showing = -1;
-}
-
 bool Ipv6Model::showAll(const QStringList &groups)
 {
-    QPointer<QObject> guard(owner);
-    for (int i = 0; i < groupCount && i < groups.size(); ++i) {
-        show(i, groups.at(i));
-        if (!guard)
-            return false;
-        frontEnd->textShown(i);
-        if (!guard)
-            return false;
-    }
+    if (!FieldModel::showAll(0, groups))
+        return false;
     // The typing starts again from what the fields now show.
     typingStale = true;
     return true;
