@@ -56,31 +56,6 @@ void AddressModel::fieldChanged(int field, const QString &text)
     changed();
 }
 
-void AddressModel::settle()
-{
-    if (reportsHeld())
-        return;
-    const QString now = address();
-    if (pendingPrefix < 0) {
-        if (now != reportedAddress) {
-            reportedAddress = now;
-            frontEnd->addressChanged(now);
-        }
-        return;
-    }
-    // A pasted prefix is told once the address it came with is.
-    const int prefix = pendingPrefix;
-    pendingPrefix = -1;
-    QPointer<QObject> guard(owner);
-    if (now != reportedAddress) {
-        reportedAddress = now;
-        frontEnd->addressChanged(now);
-        if (!guard)
-            return;
-    }
-    frontEnd->prefixPasted(prefix);
-}
-
 void AddressModel::setMode(AddressRules::Mode mode)
 {
     if (mode == constraints.mode)
@@ -227,22 +202,6 @@ AddressModel::Paste AddressModel::judgePaste(int field, const QString &text) con
         result.message = refusalMessage(verdict.refusedField, verdict.refusal);
     }
     return result;
-}
-
-bool AddressModel::paste(const Paste &paste, Source source)
-{
-    if (paste.outcome == Paste::Refused)
-        return reject(paste.refusedField, paste.refused, paste.message, source);
-    if (paste.outcome != Paste::Taken || readOnly)
-        return true;
-    QPointer<QObject> guard(owner);
-    {
-        const Change change(this);
-        pendingPrefix = paste.prefix;
-        if (!showAll(paste.first, paste.octets))
-            return false;
-    }
-    return guard;
 }
 
 AddressRules::MaskCheck AddressModel::checkMask() const

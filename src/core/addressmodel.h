@@ -33,6 +33,8 @@ public:
         virtual void octetRejected(int field, const QString &text, const QString &message,
                                    Source source) = 0;
         virtual void modeChanged() = 0;
+        // An IPv4 paste brings no zone.
+        void zonePasted(const QString &) final { }
 
     protected:
         ~View() = default;
@@ -104,9 +106,6 @@ public:
     // (Ignored); a shorter one is the field's own paste (NoAddress).
     // The verdict on pasting `text` into field `field`; nothing changes.
     Paste judgePaste(int field, const QString &text) const override;
-    // Fills the fields as `paste` says, or reports its refusal (octetRejected) and changes
-    // nothing. False when that deleted the model.
-    bool paste(const Paste &paste, Source source) override;
 
     // The check of a whole netmask, once the person is done with it: which field breaks the
     // ones-then-zeros order, with the refusal and the replacement; field -1 when none does.
@@ -116,15 +115,11 @@ public:
     bool replaceMask(const QStringList &refused) override;
 
 private:
-    void settle() override;
-
     View *const frontEnd;
     QString texts[4];
     AddressRules::Constraints constraints;
     mutable QString cachedAddress;
     mutable bool addressStale = false;
-    QString reportedAddress;
-    int pendingPrefix = -1;
 };
 
 #endif // ADDRESSMODEL_H

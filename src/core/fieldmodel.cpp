@@ -87,6 +87,57 @@ bool FieldModel::showAll(int first, const QStringList &texts)
     return true;
 }
 
+bool FieldModel::paste(const Paste &paste, Source source)
+{
+    if (paste.outcome == Paste::Refused)
+        return reject(paste.refusedField, paste.refused, paste.message, source);
+    if (paste.outcome != Paste::Taken || readOnly)
+        return true;
+    QPointer<QObject> guard(owner);
+    {
+        const Change change(this);
+        pendingPrefix = paste.prefix;
+        pendingZone = paste.zone;
+        if (!showAll(paste.first, paste.octets))
+            return false;
+    }
+    return guard;
+}
+
+void FieldModel::settle()
+{
+    if (reportsHeld())
+        return;
+    const QString now = address();
+    if (pendingPrefix < 0 && pendingZone.isEmpty()) {
+        // Every key ends here: no guard needed, as nothing follows the report.
+        if (now != reportedAddress) {
+            reportedAddress = now;
+            reportsTo->addressChanged(now);
+        }
+        return;
+    }
+    QPointer<QObject> guard(owner);
+    if (now != reportedAddress) {
+        reportedAddress = now;
+        reportsTo->addressChanged(now);
+        if (!guard)
+            return;
+    }
+    if (pendingPrefix >= 0) {
+        const int prefix = pendingPrefix;
+        pendingPrefix = -1;
+        reportsTo->prefixPasted(prefix);
+        if (!guard)
+            return;
+    }
+    if (!pendingZone.isEmpty()) {
+        QString zone;
+        zone.swap(pendingZone);
+        reportsTo->zonePasted(zone);
+    }
+}
+
 void FieldModel::releaseReports()
 {
     --holds;

@@ -45,7 +45,9 @@ public:
         // change now, outside its own text-setting code.
         virtual void textShown(int field) = 0;
         virtual void addressChanged(const QString &address) = 0;
+        // After the address a paste brought: its "/N", then its "%zone" (IPv6's).
         virtual void prefixPasted(int prefixLength) = 0;
+        virtual void zonePasted(const QString &zone) = 0;
         virtual void warningStyleChanged() = 0;
         virtual void readOnlyChanged() = 0;
 
@@ -142,9 +144,9 @@ public:
     };
     // The verdict on pasting `text` into field `field`; nothing changes.
     virtual Paste judgePaste(int field, const QString &text) const = 0;
-    // Fills the fields as `paste` says, or reports its refusal and changes nothing. False when
-    // that deleted the model.
-    virtual bool paste(const Paste &paste, Source source) = 0;
+    // Fills the fields as `paste` says, or reports its refusal and changes nothing; the prefix
+    // and the zone are reported after the address. False when that deleted the model.
+    virtual bool paste(const Paste &paste, Source source);
 
     // --- A family whose keys are read as the text they spell (IPv6's "::"): the controller
     // hands it every printable key and Backspace of a writable field instead of the field.
@@ -161,8 +163,9 @@ protected:
     // A field's text changed: outside a Change the address is reported on the next turn of the
     // event loop, where the toolkit's code that made the change is no longer on the stack.
     void changed();
-    // Reports the address, once no change is open and no report held.
-    virtual void settle() = 0;
+    // Reports the address if it changed, then what a paste brought with it, once no change is
+    // open and no report held.
+    void settle();
     bool reportsHeld() const { return openChanges > 0 || holds > 0; }
 
     // Puts `text` into field `field` through the view, the change marked as the model's.
@@ -186,6 +189,9 @@ private:
     Change *innermostChange = nullptr;
     bool settlePosted = false;
     int showing = -1;
+    QString reportedAddress;
+    int pendingPrefix = -1;
+    QString pendingZone;
 };
 
 #endif // FIELDMODEL_H

@@ -150,19 +150,10 @@ FieldModel::Paste Ipv6Model::judgePaste(int field, const QString &text) const
 
 bool Ipv6Model::paste(const Paste &paste, Source source)
 {
-    if (paste.outcome == Paste::Refused)
-        return reject(paste.refusedField, paste.refused, paste.message, source);
-    if (paste.outcome != Paste::Taken || readOnly)
-        return true;
-    QPointer<QObject> guard(owner);
-    {
-        const Change change(this);
-        pendingPrefix = paste.prefix;
-        pendingZone = paste.zone;
-        if (!showAll(paste.octets))
-            return false;
-    }
-    return guard;
+    // The typing starts again from what the fields are to show.
+    if (paste.outcome == Paste::Taken && !readOnly)
+        typingStale = true;
+    return FieldModel::paste(paste, source);
 }
 
 int Ipv6Model::spell(int field, QChar key, bool selected, bool restart, bool *selectNow)
@@ -189,33 +180,6 @@ int Ipv6Model::spell(int field, QChar key, bool selected, bool restart, bool *se
     }
     *selectNow = typing.isSelected();
     return typing.focusedGroup();
-}
-
-void Ipv6Model::settle()
-{
-    if (reportsHeld())
-        return;
-    QPointer<QObject> guard(owner);
-    const QString now = address();
-    if (now != reportedAddress) {
-        reportedAddress = now;
-        frontEnd->addressChanged(now);
-        if (!guard)
-            return;
-    }
-    // A pasted prefix and zone are told once the address they came with is.
-    if (pendingPrefix >= 0) {
-        const int prefix = pendingPrefix;
-        pendingPrefix = -1;
-        frontEnd->prefixPasted(prefix);
-        if (!guard)
-            return;
-    }
-    if (!pendingZone.isEmpty()) {
-        QString zone;
-        zone.swap(pendingZone);
-        frontEnd->zonePasted(zone);
-    }
 }
 
 bool Ipv6Model::showAll(const QStringList &groups)

@@ -25,7 +25,6 @@ public:
         // As AddressModel::View::octetRejected().
         virtual void groupRejected(int field, const QString &text, const QString &message,
                                    Source source) = 0;
-        virtual void zonePasted(const QString &zone) = 0;
 
     protected:
         ~View() = default;
@@ -77,7 +76,6 @@ public:
     int spell(int field, QChar key, bool selected, bool restart, bool *selectNow) override;
 
 private:
-    void settle() override;
     // FieldModel::showAll() of all eight groups, after which the typing starts again.
     bool showAll(const QStringList &groups);
 
@@ -88,9 +86,6 @@ private:
     bool typingStale = false;
     mutable QString cachedAddress;
     mutable bool addressStale = false;
-    QString reportedAddress;
-    int pendingPrefix = -1;
-    QString pendingZone;
 };
 
 #endif // IPV6MODEL_H
