@@ -21,9 +21,9 @@ QT_END_NAMESPACE
 // the typing model's.
 //
 // Also the part both families share: the reports every front end hears (View), the warning
-// style, read-only, putting texts into the fields, and the reports held back while a change is
-// open. The front end's slots may delete the front end, and the model with it,
-// on any report: after each report the model touches nothing of itself unless its owner lives.
+// style, read-only, putting texts into the fields, and reporting the address, held back while
+// a change is open. The front end's slots may delete the front end, and the model with it, on
+// any report: after each report the model touches nothing of itself unless its owner lives.
 class FieldModel
 {
 public:
