@@ -6,6 +6,8 @@
 
 #include "dotquadtest.h"
 
+#include <dotquad6.h>
+
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -126,6 +128,52 @@ QString wholeText(QAccessibleTextInterface *text)
     return text->text(0, text->characterCount());
 }
 
+// An IPv6 editor between two line edits, as HostWindow holds an IPv4 one.
+class Host6Window : public QWidget
+{
+public:
+    Host6Window()
+        : before(new QLineEdit(this))
+        , editor(new Dotquad6(this))
+        , after(new QLineEdit(this))
+        , groups(editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(before);
+        layout->addWidget(editor);
+        layout->addWidget(after);
+    }
+
+    bool showAndFocus(int index)
+    {
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            return false;
+        groups.at(index)->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == groups.at(index); },
+                               5000);
+    }
+
+    QString shown() const { return textsOf(groups).join(QLatin1Char(':')); }
+
+    QLineEdit *before;
+    Dotquad6 *editor;
+    QLineEdit *after;
+    QList<QLineEdit *> groups;
+};
+
+QStringList groupNames(const QString &editorName)
+{
+    QStringList names;
+    for (int i = 1; i <= 8; ++i) {
+        names.append(editorName.isEmpty()
+                             ? QStringLiteral("Group %1 of 8").arg(i)
+                             : QStringLiteral("%1, group %2 of 8").arg(editorName).arg(i));
+    }
+    return names;
+}
+
 } // namespace
 
 #define REQUIRE_BRIDGE()                                                                           \
@@ -167,6 +215,14 @@ private Q_SLOTS:
     void hostCallsAreAnnounced();
     void refusalIsAlerted_data();
     void refusalIsAlerted();
+
+    void ipv6Names_data();
+    void ipv6Names();
+    void ipv6ValueTextAndDescription_data();
+    void ipv6ValueTextAndDescription();
+    void ipv6TextFollowsTheGroups();
+    void ipv6EditsPassTheGate_data();
+    void ipv6EditsPassTheGate();
 };
 
 void tst_Accessibility::initTestCase()
@@ -784,8 +840,8 @@ void tst_Accessibility::editsObeyTheFieldsChecks()
     QSignalSpy rejected(w.editor, &Dotquad::octetRejected);
     seenEvents.clear();
 
-    QAccessibleInterface *iface = accessibleOf(field < 0 ? static_cast<QObject *>(w.editor)
-                                                         : w.fields.at(field));
+    QAccessibleInterface *iface =
+            accessibleOf(field < 0 ? static_cast<QObject *>(w.editor) : w.fields.at(field));
     if (operation == QLatin1String("value")) {
         iface->setText(QAccessible::Value, text);
     } else {
@@ -810,6 +866,245 @@ void tst_Accessibility::editsObeyTheFieldsChecks()
     QVERIFY(!QToolTip::isVisible());
     if (QAccessible::isActive() && rejectedField >= 0)
         QCOMPARE(eventsOf(w.fields.at(rejectedField), QAccessible::Alert).size(), 1);
+}
+
+void tst_Accessibility::ipv6Names_data()
+{
+    QTest::addColumn<QString>("editorName");
+    QTest::addColumn<QString>("labelText");
+    QTest::addColumn<QString>("spokenName");
+    // clang-format off
+    QTest::newRow("no name: the place alone") << "" << "" << "";
+    QTest::newRow("accessible name") << "IPv6 address" << "" << "IPv6 address";
+    QTest::newRow("buddy label, & and colon stripped") << "" << "&Gateway:" << "Gateway";
+    // clang-format on
+}
+
+// Each group is an editable text named after its place, and the editor's children are the eight
+// groups in their order, whichever way the host names the editor.
+void tst_Accessibility::ipv6Names()
+{
+    QFETCH(QString, editorName);
+    QFETCH(QString, labelText);
+    QFETCH(QString, spokenName);
+
+    Host6Window w;
+    if (!editorName.isEmpty())
+        w.editor->setAccessibleName(editorName);
+    if (!labelText.isEmpty())
+        (new QLabel(labelText, &w))->setBuddy(w.editor);
+    QVERIFY(w.showAndFocus(0));
+    QStringList names;
+    for (QLineEdit *group : qAsConst(w.groups))
+        names.append(nameOf(group));
+    QCOMPARE(names, groupNames(spokenName));
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QCOMPARE(editor->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QAccessibleInterface *child = editor->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->object(), w.groups.at(i));
+        QCOMPARE(child->role(), QAccessible::EditableText);
+        QCOMPARE(child->parent()->object(), w.editor);
+        QVERIFY(child->state().editable);
+        QVERIFY(child->editableTextInterface());
+    }
+    QVERIFY(!editor->child(8));
+    QVERIFY(editor->state().editable);
+    QVERIFY(!editor->state().focused);
+}
+
+void tst_Accessibility::ipv6ValueTextAndDescription_data()
+{
+    QTest::addColumn<QString>("set"); // given to setAddress()
+    QTest::addColumn<QString>("typed"); // then typed into group 0
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+
+    // clang-format off
+    QTest::newRow("empty: no text to read") << "" << "" << "" << "" << "";
+    QTest::newRow("set in another form")
+        << "2001:0DB8:0:0:0:0:0:1" << ""
+        << "2001:db8::1" << "2001:db8:0:0:0:0:0:1" << "2001:db8::1";
+    QTest::newRow("an IPv4-mapped address")
+        << "::FFFF:192.0.2.1" << ""
+        << "::ffff:192.0.2.1" << "0:0:0:0:0:ffff:c000:201" << "::ffff:192.0.2.1";
+    QTest::newRow("typed with ::")
+        << "" << "fe80::1"
+        << "fe80::1" << "fe80:0:0:0:0:0:0:1" << "fe80::1";
+    QTest::newRow("typed with leading zeros")
+        << "" << "20010db885a3000000008a2e03707334"
+        << "2001:db8:85a3::8a2e:370:7334" << "2001:0db8:85a3:0000:0000:8a2e:0370:7334"
+        << "2001:db8:85a3::8a2e:370:7334";
+    QTest::newRow("typed, incomplete: the groups as they are")
+        << "" << "fe80:1"
+        << "" << "fe80:1::::::" << "fe80:1::::::";
+    // clang-format on
+}
+
+// The editor's value is the canonical address, its text the groups as they are shown, and each
+// group is described by the whole address, so that a reader's "where am I" says which address.
+void tst_Accessibility::ipv6ValueTextAndDescription()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+
+    Host6Window w;
+    QVERIFY(w.showAndFocus(0));
+    w.editor->setAddress(set);
+    typeKeys(typed);
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QCOMPARE(editor->text(QAccessible::Value), value);
+    QAccessibleTextInterface *textInterface = editor->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(wholeText(textInterface), text);
+    QCOMPARE(textInterface->characterCount(), text.length());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(textInterface->attributes(0, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, text.length());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(accessibleOf(w.groups.at(i))->text(QAccessible::Description), description);
+
+    // The host's own description of a group wins.
+    w.groups.at(3)->setAccessibleDescription(QStringLiteral("The fourth group"));
+    QCOMPARE(accessibleOf(w.groups.at(3))->text(QAccessible::Description),
+             QStringLiteral("The fourth group"));
+    QCOMPARE(accessibleOf(w.groups.at(2))->text(QAccessible::Description), description);
+}
+
+// The editor's text maps onto its groups as Dotquad's onto its octets: the cursor is the focused
+// group's, moving it moves the focus, and characters and points are found in groups and colons.
+void tst_Accessibility::ipv6TextFollowsTheGroups()
+{
+    Host6Window w;
+    w.editor->setAddress(QStringLiteral("2001:db8::1"));
+    QVERIFY(w.showAndFocus(1));
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(wholeText(text), QStringLiteral("2001:db8:0:0:0:0:0:1"));
+
+    w.groups.at(1)->setCursorPosition(2);
+    QCOMPARE(text->cursorPosition(), 7); // "2001:" and two digits of "db8"
+    text->setCursorPosition(12); // after the 0 of group 3, "2001:db8:0:0"
+    QCOMPARE(QApplication::focusWidget(), w.groups.at(3));
+    QCOMPARE(w.groups.at(3)->cursorPosition(), 1);
+    QCOMPARE(text->cursorPosition(), 12);
+    QCOMPARE(editor->focusChild()->object(), w.groups.at(3));
+
+    const auto colons = w.editor->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(colons.size(), 7);
+    // "2001" is 0-3, its colon 4, "db8" 5-7.
+    const QRect group0(w.groups.at(0)->mapToGlobal(QPoint(0, 0)), w.groups.at(0)->size());
+    const QRect colon0(colons.at(0)->mapToGlobal(QPoint(0, 0)), colons.at(0)->size());
+    const QRect group1(w.groups.at(1)->mapToGlobal(QPoint(0, 0)), w.groups.at(1)->size());
+    QVERIFY(group0.contains(text->characterRect(3)));
+    QCOMPARE(text->characterRect(4), colon0);
+    QVERIFY(group1.contains(text->characterRect(5)));
+    const QRect d = text->characterRect(5);
+    QCOMPARE(text->offsetAtPoint(QPoint(d.left() + d.width() / 4, d.center().y())), 5);
+
+    for (int i = 0; i < 8; ++i) {
+        const QPoint centre = w.groups.at(i)->mapToGlobal(w.groups.at(i)->rect().center());
+        QAccessibleInterface *hit = editor->childAt(centre.x(), centre.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), w.groups.at(i));
+    }
+    const QPoint colon = colons.at(3)->mapToGlobal(colons.at(3)->rect().center());
+    QVERIFY(!editor->childAt(colon.x(), colon.y()));
+}
+
+void tst_Accessibility::ipv6EditsPassTheGate_data()
+{
+    QTest::addColumn<int>("group"); // -1: the editor's value
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("after"); // the groups, from 2001:db8:0:0:0:0:0:1
+
+    const QString held = QStringLiteral("2001:db8:0:0:0:0:0:1");
+    // clang-format off
+    QTest::newRow("the editor's value") << -1 << "value" << 0 << 0 << "fe80::1" << false
+        << "fe80:0:0:0:0:0:0:1";
+    QTest::newRow("the editor's value in another form") << -1 << "value" << 0 << 0
+        << "FE80:0:0:0:0:0:0:00A1" << false << "fe80:0:0:0:0:0:0:a1";
+    QTest::newRow("the editor's value, a mapped address") << -1 << "value" << 0 << 0
+        << "::ffff:192.0.2.1" << false << "0:0:0:0:0:ffff:c000:201";
+    QTest::newRow("the editor's value with :: twice: ignored") << -1 << "value" << 0 << 0
+        << "fe80::1::2" << false << held;
+    QTest::newRow("the editor's value with a prefix: ignored, as the setter ignores it")
+        << -1 << "value" << 0 << 0 << "fe80::/64" << false << held;
+    QTest::newRow("the editor's value empty: cleared") << -1 << "value" << 0 << 0 << "" << false
+        << ":::::::";
+    QTest::newRow("a group's value") << 7 << "value" << 0 << 0 << "abcd" << false
+        << "2001:db8:0:0:0:0:0:abcd";
+    QTest::newRow("a group's value with a fifth digit: refused") << 7 << "value" << 0 << 0
+        << "12345" << false << held;
+    QTest::newRow("a group's value beyond f: refused") << 7 << "value" << 0 << 0 << "xyz"
+        << false << held;
+    QTest::newRow("insert a hex digit") << 1 << "insert" << 3 << 0 << "f" << false
+        << "2001:db8f:0:0:0:0:0:1";
+    QTest::newRow("insert a fifth digit: refused") << 0 << "insert" << 4 << 0 << "f" << false
+        << held;
+    QTest::newRow("insert a colon: refused") << 0 << "insert" << 4 << 0 << ":" << false << held;
+    QTest::newRow("delete") << 1 << "delete" << 0 << 1 << "" << false << "2001:b8:0:0:0:0:0:1";
+    QTest::newRow("replace") << 0 << "replace" << 0 << 4 << "FE80" << false
+        << "FE80:db8:0:0:0:0:0:1";
+    QTest::newRow("read-only: the editor's value") << -1 << "value" << 0 << 0 << "::1" << true
+        << held;
+    QTest::newRow("read-only: a group's value") << 7 << "value" << 0 << 0 << "2" << true << held;
+    QTest::newRow("read-only: insert") << 1 << "insert" << 0 << 0 << "1" << true << held;
+    // clang-format on
+}
+
+// What assistive technology writes goes through the editor's model as the setter and typing
+// do: a group holds one to four hex digits, the value is an address or nothing, read-only holds
+// both back, and nothing is warned about.
+void tst_Accessibility::ipv6EditsPassTheGate()
+{
+    QFETCH(int, group);
+    QFETCH(QString, operation);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, after);
+
+    Host6Window w;
+    w.editor->setWarningStyle(Dotquad6::ToolTipWarning);
+    w.editor->setAddress(QStringLiteral("2001:db8::1"));
+    w.editor->setReadOnly(readOnly);
+    QVERIFY(w.showAndFocus(0));
+    QSignalSpy rejected(w.editor, &Dotquad6::groupRejected);
+    QAccessibleInterface *iface =
+            accessibleOf(group < 0 ? static_cast<QObject *>(w.editor) : w.groups.at(group));
+    QCOMPARE(iface->state().readOnly, readOnly);
+    if (operation == QLatin1String("value")) {
+        iface->setText(QAccessible::Value, text);
+    } else {
+        QAccessibleEditableTextInterface *edit = iface->editableTextInterface();
+        QVERIFY(edit);
+        if (operation == QLatin1String("insert"))
+            edit->insertText(start, text);
+        else if (operation == QLatin1String("delete"))
+            edit->deleteText(start, end);
+        else
+            edit->replaceText(start, end, text);
+    }
+    QCOMPARE(w.shown(), after);
+    QCOMPARE(rejected.count(), 0);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessiblefield.h"
+#include "accessibleaddress.h"
 #include "addressmodel.h"
 #include "dotquadpart.h"
 #include "fieldmodel.h"
@@ -109,14 +110,17 @@ QString AccessibleField::text(QAccessible::Text t) const
 }
 
 // The whole address, unless the host describes the field: a reader's "where am I" then says
-// which address the octet is in, as the editor's text reads it.
+// which address the field is in, as the editor's interface gives it.
 QString AccessibleField::description() const
 {
     const QString own = QAccessibleWidget::text(QAccessible::Description);
     if (!own.isEmpty())
         return own;
-    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(field()->parentWidget());
-    QAccessibleTextInterface *text = address ? address->textInterface() : nullptr;
+    // A host's own factory may give the editor another interface: its text is read then.
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(field()->parentWidget());
+    if (const auto *address = dynamic_cast<const AccessibleAddress *>(editor))
+        return address->wholeAddress();
+    QAccessibleTextInterface *text = editor ? editor->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QString();
 }
 

@@ -7,7 +7,7 @@
 #include "groupfield.h"
 
 AccessibleIpv6Address::AccessibleIpv6Address(Dotquad6 *editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText)
+    : AccessibleAddress(editor, QLatin1Char(':'))
 {
 }
 
@@ -16,57 +16,28 @@ Dotquad6 *AccessibleIpv6Address::editor() const
     return static_cast<Dotquad6 *>(widget());
 }
 
-QAccessible::State AccessibleIpv6Address::state() const
+QList<DotquadPart *> AccessibleIpv6Address::fields() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (editor()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    return state;
+    QList<DotquadPart *> all;
+    for (GroupField *field : Dotquad6Private::get(editor())->fields)
+        all.append(field);
+    return all;
+}
+
+FieldModel *AccessibleIpv6Address::model() const
+{
+    return &Dotquad6Private::get(editor())->model;
 }
 
 QString AccessibleIpv6Address::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return editor()->address();
-    return QAccessibleWidget::text(t);
+    return AccessibleAddress::text(t);
 }
 
-void AccessibleIpv6Address::setText(QAccessible::Text t, const QString &text)
+QString AccessibleIpv6Address::wholeAddress() const
 {
-    if (t == QAccessible::Value)
-        Dotquad6Private::get(editor())->model.requestAddress(text, FieldModel::Source::Assistive);
-    else
-        QAccessibleWidget::setText(t, text);
-}
-
-int AccessibleIpv6Address::childCount() const
-{
-    return Ipv6Rules::groupCount;
-}
-
-QAccessibleInterface *AccessibleIpv6Address::child(int index) const
-{
-    if (index < 0 || index >= Ipv6Rules::groupCount)
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(Dotquad6Private::get(editor())->fields[index]);
-}
-
-int AccessibleIpv6Address::indexOfChild(const QAccessibleInterface *child) const
-{
-    for (int i = 0; child && i < Ipv6Rules::groupCount; ++i) {
-        if (child->object() == Dotquad6Private::get(editor())->fields[i])
-            return i;
-    }
-    return -1;
-}
-
-QAccessibleInterface *AccessibleIpv6Address::focusChild() const
-{
-    for (GroupField *field : Dotquad6Private::get(editor())->fields) {
-        if (field->hasFocus())
-            return QAccessible::queryAccessibleInterface(field);
-    }
-    return nullptr;
+    const QString address = editor()->address();
+    return address.isEmpty() ? readText() : address;
 }
