@@ -220,6 +220,8 @@ private Q_SLOTS:
     void ipv6Names();
     void ipv6ValueTextAndDescription_data();
     void ipv6ValueTextAndDescription();
+    void ipv6TextMapsOntoTheGroups_data();
+    void ipv6TextMapsOntoTheGroups();
     void ipv6TextFollowsTheGroups();
     void ipv6EditsPassTheGate_data();
     void ipv6EditsPassTheGate();
@@ -921,39 +923,32 @@ void tst_Accessibility::ipv6ValueTextAndDescription_data()
     QTest::addColumn<QString>("set"); // given to setAddress()
     QTest::addColumn<QString>("typed"); // then typed into group 0
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("read"); // the editor's text and each group's description
 
     // clang-format off
-    QTest::newRow("empty: no text to read") << "" << "" << "" << "" << "";
+    QTest::newRow("empty: no text to read") << "" << "" << "" << "";
     QTest::newRow("set in another form")
-        << "2001:0DB8:0:0:0:0:0:1" << ""
-        << "2001:db8::1" << "2001:db8:0:0:0:0:0:1" << "2001:db8::1";
+        << "2001:0DB8:0:0:0:0:0:1" << "" << "2001:db8::1" << "2001:db8::1";
     QTest::newRow("an IPv4-mapped address")
-        << "::FFFF:192.0.2.1" << ""
-        << "::ffff:192.0.2.1" << "0:0:0:0:0:ffff:c000:201" << "::ffff:192.0.2.1";
-    QTest::newRow("typed with ::")
-        << "" << "fe80::1"
-        << "fe80::1" << "fe80:0:0:0:0:0:0:1" << "fe80::1";
+        << "::FFFF:192.0.2.1" << "" << "::ffff:192.0.2.1" << "::ffff:192.0.2.1";
+    QTest::newRow("typed with ::") << "" << "fe80::1" << "fe80::1" << "fe80::1";
     QTest::newRow("typed with leading zeros")
         << "" << "20010db885a3000000008a2e03707334"
-        << "2001:db8:85a3::8a2e:370:7334" << "2001:0db8:85a3:0000:0000:8a2e:0370:7334"
-        << "2001:db8:85a3::8a2e:370:7334";
-    QTest::newRow("typed, incomplete: the groups as they are")
-        << "" << "fe80:1"
-        << "" << "fe80:1::::::" << "fe80:1::::::";
+        << "2001:db8:85a3::8a2e:370:7334" << "2001:db8:85a3::8a2e:370:7334";
+    QTest::newRow("typed, incomplete: the groups as they are shown")
+        << "" << "fe80:1" << "" << "fe80:1::::::";
     // clang-format on
 }
 
-// The editor's value is the canonical address, its text the groups as they are shown, and each
-// group is described by the whole address, so that a reader's "where am I" says which address.
+// The editor's value is the canonical address, and its text too once the address is complete,
+// so that a reader says one address in one form; each group is described by it, so that a
+// reader's "where am I" says which address.
 void tst_Accessibility::ipv6ValueTextAndDescription()
 {
     QFETCH(QString, set);
     QFETCH(QString, typed);
     QFETCH(QString, value);
-    QFETCH(QString, text);
-    QFETCH(QString, description);
+    QFETCH(QString, read);
 
     Host6Window w;
     QVERIFY(w.showAndFocus(0));
@@ -962,27 +957,84 @@ void tst_Accessibility::ipv6ValueTextAndDescription()
 
     QAccessibleInterface *editor = accessibleOf(w.editor);
     QCOMPARE(editor->text(QAccessible::Value), value);
-    QAccessibleTextInterface *textInterface = editor->textInterface();
-    QVERIFY(textInterface);
-    QCOMPARE(wholeText(textInterface), text);
-    QCOMPARE(textInterface->characterCount(), text.length());
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(wholeText(text), read);
+    QCOMPARE(text->characterCount(), read.length());
     int start = -1;
     int end = -1;
-    QCOMPARE(textInterface->attributes(0, &start, &end), QString());
+    QCOMPARE(text->attributes(0, &start, &end), QString());
     QCOMPARE(start, 0);
-    QCOMPARE(end, text.length());
+    QCOMPARE(end, read.length());
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(accessibleOf(w.groups.at(i))->text(QAccessible::Description), description);
+        QCOMPARE(accessibleOf(w.groups.at(i))->text(QAccessible::Description), read);
 
     // The host's own description of a group wins.
     w.groups.at(3)->setAccessibleDescription(QStringLiteral("The fourth group"));
     QCOMPARE(accessibleOf(w.groups.at(3))->text(QAccessible::Description),
              QStringLiteral("The fourth group"));
-    QCOMPARE(accessibleOf(w.groups.at(2))->text(QAccessible::Description), description);
+    QCOMPARE(accessibleOf(w.groups.at(2))->text(QAccessible::Description), read);
 }
 
-// The editor's text maps onto its groups as Dotquad's onto its octets: the cursor is the focused
-// group's, moving it moves the focus, and characters and points are found in groups and colons.
+void tst_Accessibility::ipv6TextMapsOntoTheGroups_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offset"); // in the editor's text
+    QTest::addColumn<int>("group"); // where the cursor goes
+    QTest::addColumn<int>("groupOffset");
+    QTest::addColumn<int>("back"); // the editor's cursor then
+
+    const QString zeros = QStringLiteral("20010db885a3000000008a2e03707334");
+    // clang-format off
+    // 2001:db8::1
+    QTest::newRow("a digit of group 0") << "2001:db8::1" << "" << 2 << 0 << 2 << 2;
+    QTest::newRow("the colon after group 0") << "2001:db8::1" << "" << 4 << 0 << 4 << 4;
+    QTest::newRow("a digit of group 1") << "2001:db8::1" << "" << 6 << 1 << 1 << 6;
+    QTest::newRow(":: after group 1") << "2001:db8::1" << "" << 8 << 1 << 3 << 8;
+    QTest::newRow(":: before group 7: after the zero groups") << "2001:db8::1" << "" << 9 << 6 << 1 << 9;
+    QTest::newRow("group 7") << "2001:db8::1" << "" << 10 << 7 << 0 << 10;
+    QTest::newRow("the end") << "2001:db8::1" << "" << 11 << 7 << 1 << 11;
+    // 2001:db8:85a3::8a2e:370:7334 over 2001 0db8 85a3 0000 0000 8a2e 0370 7334
+    QTest::newRow("leading zeros: d of 0db8") << "" << zeros << 5 << 1 << 1 << 5;
+    QTest::newRow("leading zeros: the colon after 0db8") << "" << zeros << 8 << 1 << 4 << 8;
+    QTest::newRow("leading zeros: :: after 85a3") << "" << zeros << 13 << 2 << 4 << 13;
+    QTest::newRow("leading zeros: :: after 0000 0000") << "" << zeros << 14 << 4 << 4 << 14;
+    QTest::newRow("leading zeros: 3 of 0370") << "" << zeros << 20 << 6 << 1 << 20;
+    // ::ffff:192.0.2.1 over 0 0 0 0 0 ffff c000 201
+    QTest::newRow("mapped: the leading ::") << "::ffff:192.0.2.1" << "" << 0 << 0 << 0 << 0;
+    QTest::newRow("mapped: ffff") << "::ffff:192.0.2.1" << "" << 3 << 5 << 1 << 3;
+    QTest::newRow("mapped: 192 is in group 6") << "::ffff:192.0.2.1" << "" << 8 << 6 << 0 << 7;
+    QTest::newRow("mapped: the middle dot, after group 6") << "::ffff:192.0.2.1" << "" << 12 << 6 << 4 << 12;
+    QTest::newRow("mapped: 2.1 is in group 7") << "::ffff:192.0.2.1" << "" << 15 << 7 << 0 << 13;
+    // clang-format on
+}
+
+// The canonical text maps onto the groups that show it: moving the editor's cursor moves the
+// focus into the group that holds the place, and the cursor read back is that group's.
+void tst_Accessibility::ipv6TextMapsOntoTheGroups()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, typed);
+    QFETCH(int, offset);
+    QFETCH(int, group);
+    QFETCH(int, groupOffset);
+    QFETCH(int, back);
+
+    Host6Window w;
+    QVERIFY(w.showAndFocus(0));
+    w.editor->setAddress(set);
+    typeKeys(typed);
+    QAccessibleTextInterface *text = accessibleOf(w.editor)->textInterface();
+    QVERIFY(text);
+    text->setCursorPosition(offset);
+    QCOMPARE(QApplication::focusWidget(), w.groups.at(group));
+    QCOMPARE(w.groups.at(group)->cursorPosition(), groupOffset);
+    QCOMPARE(text->cursorPosition(), back);
+}
+
+// Characters and points are found in the groups and colons that show them, and a zero group
+// inside "::" has its cursor at the colons.
 void tst_Accessibility::ipv6TextFollowsTheGroups()
 {
     Host6Window w;
@@ -991,25 +1043,26 @@ void tst_Accessibility::ipv6TextFollowsTheGroups()
     QAccessibleInterface *editor = accessibleOf(w.editor);
     QAccessibleTextInterface *text = editor->textInterface();
     QVERIFY(text);
-    QCOMPARE(wholeText(text), QStringLiteral("2001:db8:0:0:0:0:0:1"));
-
+    QCOMPARE(wholeText(text), QStringLiteral("2001:db8::1"));
     w.groups.at(1)->setCursorPosition(2);
-    QCOMPARE(text->cursorPosition(), 7); // "2001:" and two digits of "db8"
-    text->setCursorPosition(12); // after the 0 of group 3, "2001:db8:0:0"
-    QCOMPARE(QApplication::focusWidget(), w.groups.at(3));
-    QCOMPARE(w.groups.at(3)->cursorPosition(), 1);
-    QCOMPARE(text->cursorPosition(), 12);
-    QCOMPARE(editor->focusChild()->object(), w.groups.at(3));
+    QCOMPARE(text->cursorPosition(), 7);
+    QCOMPARE(editor->focusChild()->object(), w.groups.at(1));
+    w.groups.at(4)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(text->cursorPosition(), 9);
 
     const auto colons = w.editor->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(colons.size(), 7);
-    // "2001" is 0-3, its colon 4, "db8" 5-7.
-    const QRect group0(w.groups.at(0)->mapToGlobal(QPoint(0, 0)), w.groups.at(0)->size());
-    const QRect colon0(colons.at(0)->mapToGlobal(QPoint(0, 0)), colons.at(0)->size());
-    const QRect group1(w.groups.at(1)->mapToGlobal(QPoint(0, 0)), w.groups.at(1)->size());
-    QVERIFY(group0.contains(text->characterRect(3)));
-    QCOMPARE(text->characterRect(4), colon0);
-    QVERIFY(group1.contains(text->characterRect(5)));
+    auto global = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    // "2001" is 0-3, its colon 4, "db8" 5-7, "::" 8-9 after groups 1 and 6, "1" 10.
+    QVERIFY(global(w.groups.at(0)).contains(text->characterRect(3)));
+    QCOMPARE(text->characterRect(4), global(colons.at(0)));
+    QVERIFY(global(w.groups.at(1)).contains(text->characterRect(5)));
+    QCOMPARE(text->characterRect(8), global(colons.at(1)));
+    QCOMPARE(text->characterRect(9), global(colons.at(6)));
+    QVERIFY(global(w.groups.at(7)).contains(text->characterRect(10)));
+    QVERIFY(text->characterRect(11).isNull());
     const QRect d = text->characterRect(5);
     QCOMPARE(text->offsetAtPoint(QPoint(d.left() + d.width() / 4, d.center().y())), 5);
 

@@ -20,8 +20,9 @@ from busreader import check, descendants, end, failures, report, start_on_bus, t
 
 APP_NAME = "dotquad-demo"
 WINDOW_TITLE = "Dotquad demo"
-# The editors of each page with the texts their fields hold at start and the whole address the
-# fields' descriptions give: the canonical one for IPv6, "" while no field holds anything.
+# The editors of each page with the texts their fields hold at start and the whole address that
+# the editor's text and its fields' descriptions give: the canonical one for IPv6, "" while no
+# field holds anything.
 IPV4_PAGE = [("IPv4 address", [""] * 4, ""),
              ("Netmask", ["255", "255", "255", "0"], "255.255.255.0"),
              ("Gateway", [""] * 4, "")]
@@ -80,9 +81,7 @@ def read_page(editors, page, count):
         check(label + " roles", [f.getRoleName() for f in fields], ["text"] * count)
         check(label + " texts", [text_of(f) for f in fields], texts)
         check(label + " descriptions", [f.description for f in fields], [whole] * count)
-        separator = "." if count == 4 else ":"
-        shown = separator.join(texts) if any(texts) else ""
-        check(label + " editor's text", editor_text(editor), shown)
+        check(label + " editor's text", editor_text(editor), whole)
 
 
 def main():
@@ -136,7 +135,7 @@ def main():
 
         check("groups after typing %s" % TYPED, [text_of(g) for g in groups], TYPED_GROUPS)
         check("descriptions after typing", [g.description for g in groups], [TYPED] * 8)
-        check("the editor's text after typing", editor_text(address), ":".join(TYPED_GROUPS))
+        check("the editor's text after typing", editor_text(address), TYPED)
         # "2001" moves on by itself to group 2, where "db8" and ":" move on to group 3; the
         # groups typed after "::" fill from the right.
         names = [field_name("IPv6 address", i, 8) for i in range(1, 9)]

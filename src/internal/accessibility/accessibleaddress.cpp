@@ -156,13 +156,13 @@ void AccessibleAddress::setSelection(int selectionIndex, int startOffset, int en
     Q_UNUSED(endOffset)
 }
 
-int AccessibleAddress::offsetOf(const DotquadPart *field) const
+int AccessibleAddress::offsetAt(const DotquadPart *field, int fieldOffset) const
 {
     int offset = 0;
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *each : all) {
         if (each == field)
-            return offset;
+            return offset + fieldOffset;
         offset += each->text().length() + 1;
     }
     return -1;
@@ -189,7 +189,7 @@ int AccessibleAddress::cursorPosition() const
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *field : all) {
         if (field->hasFocus())
-            return offsetOf(field) + field->cursorPosition();
+            return offsetAt(field, field->cursorPosition());
     }
     return 0;
 }
@@ -220,11 +220,6 @@ QString AccessibleAddress::readText() const
     for (const DotquadPart *field : all)
         texts.append(field->text());
     return textOf(texts, separator);
-}
-
-QString AccessibleAddress::wholeAddress() const
-{
-    return readText();
 }
 
 QString AccessibleAddress::text(int startOffset, int endOffset) const
@@ -260,7 +255,7 @@ int AccessibleAddress::offsetAtPoint(const QPoint &point) const
     for (DotquadPart *field : all) {
         const QPoint local = field->mapFromGlobal(point);
         if (field->rect().contains(local))
-            return offsetOf(field) + field->cursorPositionAt(local);
+            return offsetAt(field, field->cursorPositionAt(local));
     }
     return -1;
 }

@@ -46,9 +46,6 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-    // The whole address as a field's description gives it: the text the interface reads.
-    virtual QString wholeAddress() const;
-
     // The editor's text as its text interface reads it, from its fields' texts.
     static QString textOf(const QStringList &fieldTexts, QChar separator = QLatin1Char('.'));
 
@@ -60,14 +57,14 @@ protected:
     virtual QList<DotquadPart *> fields() const;
     virtual FieldModel *model() const;
     QString joinedText() const;
-    QString readText() const;
+    // The text the interface reads, and how its offsets map onto the fields: the field that holds
+    // `offset` and the offset within it, a separator counting as the end of the field before
+    // it; and the offset of `fieldOffset` in `field`. Here the joined text.
+    virtual QString readText() const;
+    virtual DotquadPart *fieldAt(int offset, int *fieldOffset) const;
+    virtual int offsetAt(const DotquadPart *field, int fieldOffset) const;
 
 private:
-    // The field that holds `offset` of the joined text, and the offset within it; a separator
-    // counts as the end of the field before it.
-    DotquadPart *fieldAt(int offset, int *fieldOffset) const;
-    int offsetOf(const DotquadPart *field) const;
-
     const QChar separator;
 };
 

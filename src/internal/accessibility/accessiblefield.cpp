@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessiblefield.h"
-#include "accessibleaddress.h"
 #include "addressmodel.h"
 #include "dotquadpart.h"
 #include "fieldmodel.h"
@@ -110,17 +109,14 @@ QString AccessibleField::text(QAccessible::Text t) const
 }
 
 // The whole address, unless the host describes the field: a reader's "where am I" then says
-// which address the field is in, as the editor's interface gives it.
+// which address the octet is in, as the editor's text reads it.
 QString AccessibleField::description() const
 {
     const QString own = QAccessibleWidget::text(QAccessible::Description);
     if (!own.isEmpty())
         return own;
-    // A host's own factory may give the editor another interface: its text is read then.
-    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(field()->parentWidget());
-    if (const auto *address = dynamic_cast<const AccessibleAddress *>(editor))
-        return address->wholeAddress();
-    QAccessibleTextInterface *text = editor ? editor->textInterface() : nullptr;
+    QAccessibleInterface *address = QAccessible::queryAccessibleInterface(field()->parentWidget());
+    QAccessibleTextInterface *text = address ? address->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
