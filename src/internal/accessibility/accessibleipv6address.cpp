@@ -80,10 +80,10 @@ QVector<AccessibleIpv6Address::Place> AccessibleIpv6Address::places(const QStrin
         const int first = groupsIn(left);
         const int last = Ipv6Rules::groupCount - groupsIn(right) - 1;
         if (!left.isEmpty())
-            found.append({first - 1, all.at(first - 1)->text().length()});
+            found.append({first - 1, int(all.at(first - 1)->text().length())});
         else
             found.append({first, 0});
-        found.append({last, all.at(last)->text().length()});
+        found.append({last, int(all.at(last)->text().length())});
         place(right, last + 1);
     }
     return found;
