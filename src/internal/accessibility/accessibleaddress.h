@@ -53,7 +53,7 @@ protected:
     AccessibleAddress(QWidget *editor, QChar separator);
 
     // The editor's fields from left to right (the editor always lays out left to right), and
-    // the model that holds their state; none while the editor dies.
+    // the model that holds their state (null while the editor dies).
     virtual QList<DotquadPart *> fields() const;
     virtual FieldModel *model() const;
     QString joinedText() const;
