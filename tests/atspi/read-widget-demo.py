@@ -91,9 +91,9 @@ def main():
     typist = None
     try:
         demo, app = start_on_bus([sys.argv[1]], APP_NAME)
-        editors = wait_for("the demo's address editors", 20,
-                           lambda: (lambda found: found if len(found) >= 6 else None)(
-                               editors_of(app)))
+        # The Address editor above the pages, three on the IPv4 page and two on the IPv6 one.
+        editors = wait_for("the demo's six address editors", 20,
+                           lambda: editors_of(app) if len(editors_of(app)) == 6 else None)
         read_page(editors, IPV4_PAGE, 4)
         read_page(editors, IPV6_PAGE, 8)
 
