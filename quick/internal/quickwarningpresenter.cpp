@@ -10,6 +10,20 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVariant>
+
+namespace {
+
+void hideDescendants(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        hideDescendants(child);
+        child->setVisible(false);
+    }
+}
+
+} // namespace
 
 QuickWarningPresenter::QuickWarningPresenter(QObject *owner, FieldView *view)
     : owner(owner)
@@ -17,11 +31,17 @@ QuickWarningPresenter::QuickWarningPresenter(QObject *owner, FieldView *view)
 {
 }
 
-WarningLink *QuickWarningPresenter::make(const QString &file,
-                                         const std::function<void(WarningLink *)> &setUp)
+QuickWarningPresenter::~QuickWarningPresenter()
+{
+    remove(tip);
+    remove(dialog);
+}
+
+QuickWarningPresenter::Warning
+QuickWarningPresenter::make(const QString &file, const std::function<void(WarningLink *)> &setUp)
 {
     if (!fieldView)
-        return nullptr;
+        return {};
     QQuickItem *frame = fieldView->frame();
     QQmlComponent *component = FieldView::component(qmlEngine(frame), file);
     QObject *warning = component->beginCreate(qmlContext(frame));
@@ -34,15 +54,26 @@ WarningLink *QuickWarningPresenter::make(const QString &file,
             component->completeCreate();
             delete warning;
         }
-        return nullptr;
+        return {};
     }
-    // The frame's child, as a popup's parent item is its parent's, and deleted with it; or
-    // sooner by itself, as a closed dialog is.
+    // The frame's child, as a popup's parent item is its parent's, and deleted with the field.
     warning->setParent(frame);
-    QQmlEngine::setObjectOwnership(warning, QQmlEngine::JavaScriptOwnership);
     setUp(link);
     component->completeCreate();
-    return link;
+    return {warning, link};
+}
+
+// Deleting an item takes it from its parent, which shows it again if it was visible itself: an
+// accessibility bridge is then told of items whose popup is half deleted, and crashes the
+// program. Hidden throughout, the popup's items stay hidden while they go.
+void QuickWarningPresenter::remove(const Warning &warning)
+{
+    if (!warning.popup)
+        return;
+    const QVariant content = warning.popup->property("contentItem");
+    if (QQuickItem *item = content.value<QQuickItem *>(); item && item->parentItem())
+        hideDescendants(item->parentItem());
+    delete warning.popup.data();
 }
 
 void QuickWarningPresenter::showTip(int field, const QString &message)
@@ -51,18 +82,18 @@ void QuickWarningPresenter::showTip(int field, const QString &message)
         return;
     const QQuickItem *octet = fieldView->octet(field);
     const qreal x = octet->x() + octet->parentItem()->x();
-    if (!tip)
+    if (!tip.link)
         tip = make(QStringLiteral("WarningTip.qml"), [](WarningLink *) {});
-    if (!tip)
+    if (!tip.link)
         return;
-    tip->setTip(x, message);
-    tip->open();
+    tip.link->setTip(x, message);
+    tip.link->open();
 }
 
 void QuickWarningPresenter::hideTip()
 {
-    if (tip)
-        tip->close();
+    if (tip.link)
+        tip.link->close();
 }
 
 void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftFor,
@@ -70,27 +101,32 @@ void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftF
                                        std::function<void()> closed)
 {
     afterDialog = std::move(closed);
-    dialog = make(QStringLiteral("WarningDialog.qml"), [&](WarningLink *link) {
+    const auto setUp = [&](WarningLink *link) {
         link->setDialog(Messages::errorTitle(), message, leftFor);
         link->setKeyHandler(std::move(keys));
-    });
-    if (!dialog) {
-        dialogClosed();
-        return;
+    };
+    if (dialog.link) {
+        setUp(dialog.link);
+    } else {
+        dialog = make(QStringLiteral("WarningDialog.qml"), setUp);
+        if (!dialog.link) {
+            dialogClosed();
+            return;
+        }
+        QObject::connect(dialog.link.data(), &WarningLink::closed, owner,
+                         [this] { dialogClosed(); });
     }
-    QObject::connect(dialog.data(), &WarningLink::closed, owner, [this] { dialogClosed(); });
-    dialog->open();
+    dialog.link->open();
 }
 
 void QuickWarningPresenter::closeDialog()
 {
-    if (dialog)
-        dialog->close();
+    if (dialog.link)
+        dialog.link->close();
 }
 
 void QuickWarningPresenter::dialogClosed()
 {
-    dialog = nullptr;
     std::function<void()> then;
     then.swap(afterDialog);
     if (then)
