@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "quickwarningpresenter.h"
+#include "accessiblealert.h"
 #include "fieldview.h"
 #include "messages.h"
 #include "warninglink.h"
@@ -13,6 +14,13 @@
 #include <QVariant>
 
 namespace {
+
+// A popup's own item, which holds its content item and the rest of what it shows.
+QQuickItem *popupItem(QObject *popup)
+{
+    const auto *content = popup->property("contentItem").value<QQuickItem *>();
+    return content ? content->parentItem() : nullptr;
+}
 
 void hideDescendants(QQuickItem *item)
 {
@@ -70,9 +78,8 @@ void QuickWarningPresenter::remove(const Warning &warning)
 {
     if (!warning.popup)
         return;
-    const QVariant content = warning.popup->property("contentItem");
-    if (QQuickItem *item = content.value<QQuickItem *>(); item && item->parentItem())
-        hideDescendants(item->parentItem());
+    if (QQuickItem *item = popupItem(warning.popup))
+        hideDescendants(item);
     delete warning.popup.data();
 }
 
@@ -115,6 +122,9 @@ void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftF
         }
         QObject::connect(dialog.link.data(), &WarningLink::closed, owner,
                          [this] { dialogClosed(); });
+        // Told as the widget's message box is.
+        if (QQuickItem *item = popupItem(dialog.popup))
+            AccessibleAlert::mark(item, dialog.popup);
     }
     dialog.link->open();
 }

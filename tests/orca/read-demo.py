@@ -133,9 +133,11 @@ WIDGET = [
 
 
 def dialog_read(lowest, highest):
-    """What Orca says of the dialog that refuses 300 in an octet from LOWEST to HIGHEST."""
-    return ["Error dialog 300 is not valid. Please specify a value between %d and %d."
-            % (lowest, highest), "OK push button."]
+    """What Orca says of the dialog that refuses 300 in an octet from LOWEST to HIGHEST: an
+    alert, as the widget's message box."""
+    return ["alert Error.",
+            "300 is not valid. Please specify a value between %d and %d." % (lowest, highest),
+            "OK push button."]
 
 
 QUICK = [
@@ -167,8 +169,8 @@ QUICK = [
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
-    # The dialog has the focus on its OK button: Orca says its title, its message and the
-    # button, each time it opens.
+    # The dialog has the focus on its OK button: Orca says it is an alert, its title, its message
+    # and the button, each time it opens.
     Step("the gateway, for a dialog", keys("shift+Tab"), None, []),
     Step("a refusal in a dialog", typed("300"), "^OK push button",
          ["3", "0", "0"] + dialog_read(1, 254)),

@@ -383,10 +383,13 @@ void tst_QuickAccessibility::dialogAnnounced()
     QAccessibleInterface *dialogIface = nullptr;
     for (QQuickItem *item = button; item && !dialogIface; item = item->parentItem()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-        if (iface && iface->role() == QAccessible::Dialog)
+        if (iface && iface->role() == QAccessible::AlertMessage)
             dialogIface = iface;
     }
-    QVERIFY2(dialogIface, "the OK button is in no dialog");
+    QVERIFY2(dialogIface, "the OK button is in no alert");
+    QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+    QVERIFY(dialogIface->state().modal);
+    QVERIFY(!dialogIface->state().invisible);
     QList<QAccessibleInterface *> labels;
     collect(dialogIface, QAccessible::StaticText, &labels);
     QStringList texts;
@@ -397,7 +400,13 @@ void tst_QuickAccessibility::dialogAnnounced()
              qPrintable(texts.join(QLatin1Char('|'))));
     // Qt Quick Controls make the button's interface only for a bridge.
     if (QAccessibleInterface *buttonIface = QAccessible::queryAccessibleInterface(button)) {
-        QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+        // As a reader goes up from the focus.
+        QAccessibleInterface *above = buttonIface->parent();
+        while (above && above != dialogIface)
+            above = above->parent();
+        QCOMPARE(above, dialogIface);
+        QVERIFY(dialogIface->parent());
+        QVERIFY(dialogIface->parent()->indexOfChild(dialogIface) >= 0);
         QCOMPARE(buttonIface->role(), QAccessible::Button);
         QCOMPARE(buttonIface->text(QAccessible::Name), QStringLiteral("OK"));
         QVERIFY(buttonIface->state().focused);
@@ -451,7 +460,7 @@ void tst_QuickAccessibility::dialogShownAgain()
         QCOMPARE(buttonIface->role(), QAccessible::Button);
         QCOMPARE(buttonIface->text(QAccessible::Name), QStringLiteral("OK"));
         QAccessibleInterface *dialogIface = buttonIface->parent();
-        while (dialogIface && dialogIface->role() != QAccessible::Dialog)
+        while (dialogIface && dialogIface->role() != QAccessible::AlertMessage)
             dialogIface = dialogIface->parent();
         QVERIFY(dialogIface);
         QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
