@@ -12,7 +12,6 @@ Dotquad6::Dotquad6(QWidget *parent)
     : QLineEdit(parent)
     , d(new Dotquad6Private(this))
 {
-    setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
 }
 
 Dotquad6::~Dotquad6()

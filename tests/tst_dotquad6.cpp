@@ -77,6 +77,7 @@ private Q_SLOTS:
     void hostAddress();
     void signalsAndText();
     void sizeHintFitsWidestAddress();
+    void squeezedEditorsOfTwoFontsShowEveryGroup();
     void paste_data();
     void paste();
     void refusedPasteWarns_data();
@@ -306,6 +307,41 @@ void tst_Dotquad6::sizeHintFitsWidestAddress()
                  qPrintable(QStringLiteral("%1 < %2").arg(field->width()).arg(needed)));
     }
     QVERIFY(w.editor->minimumSizeHint().width() <= w.editor->sizeHint().width());
+}
+
+// Squeezed by their layout to their minimum size, editors in two fonts in one window each keep
+// room for four digits a group in their own font: the groups' width is kept a font at a time.
+// The large font comes from a host's style sheet, as the editor's own font stays out of its
+// fields.
+void tst_Dotquad6::squeezedEditorsOfTwoFontsShowEveryGroup()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QList<Dotquad6 *> editors;
+    for (const bool large : {false, true, false}) {
+        auto *holder = new QWidget;
+        if (large)
+            holder->setStyleSheet(QStringLiteral("QLineEdit{font-size:24pt}"));
+        auto *editor = new Dotquad6(holder);
+        (new QVBoxLayout(holder))->addWidget(editor);
+        editor->setAddress(QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+        layout->addWidget(holder);
+        editors.append(editor);
+    }
+    window.resize(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(editors.at(1)->minimumSizeHint().width() > editors.at(0)->minimumSizeHint().width());
+    QCOMPARE(editors.at(2)->minimumSizeHint(), editors.at(0)->minimumSizeHint());
+    for (const Dotquad6 *editor : editors) {
+        for (QLineEdit *field : groupsOf(editor)) {
+            // Unscrolled, the field's edges lie before its first character and after its last.
+            const int middle = field->height() / 2;
+            QCOMPARE(field->cursorPositionAt(QPoint(0, middle)), 0);
+            QCOMPARE(field->cursorPositionAt(QPoint(field->width() - 1, middle)), 4);
+        }
+    }
 }
 
 void tst_Dotquad6::paste_data()

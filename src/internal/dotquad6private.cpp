@@ -16,6 +16,9 @@ Dotquad6Private::Dotquad6Private(Dotquad6 *editor)
     , controller(&model, &frontEnd, this, WidgetFrontEnd::options())
     , editor(editor)
 {
+    // Before the fields exist, which then take it as they are made: set after them, it would
+    // restyle the whole tree once more, a fifth of what building an editor costs.
+    editor->setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
     editor->QLineEdit::setReadOnly(true);
     // Left to right in every language, set before the fields exist (see Dotquad).
     editor->setLayoutDirection(Qt::LeftToRight);
