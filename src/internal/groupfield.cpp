@@ -2,35 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "groupfield.h"
+#include "groupvalidator.h"
 #include "ipv6rules.h"
 
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
-
-namespace {
-
-// Up to four hex digits; an input method's full-width ones come through the typing model.
-class GroupValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        Q_UNUSED(pos)
-        if (input.size() > Ipv6Rules::longestGroup)
-            return Invalid;
-        for (const QChar c : input) {
-            if (Ipv6Rules::hexValue(c) < 0 || c.unicode() > 0x7f)
-                return Invalid;
-        }
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 GroupField::GroupField(QWidget *parent)
     : DotquadPart(parent)
