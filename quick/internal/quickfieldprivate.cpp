@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-#include "dotquadfieldprivate.h"
+#include "quickfieldprivate.h"
 #include "accessiblemembers.h"
-#include "dotquadfield.h"
 #include "fieldview.h"
-#include "messages.h"
-#include "octetvalidator.h"
 #include "textmembers.h"
 
 #include <QAccessible>
@@ -17,12 +14,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QValidator>
 #include <QVariant>
 
 namespace {
 
-// Enter moves on while the address is incomplete, as an on-screen keyboard may have no "."; the
-// dialog lives in the field's view and eats its keys.
+// Enter moves on while the address is incomplete, as an on-screen keyboard may have no
+// separator; the dialog lives in the field's view and eats its keys.
 FieldController::Options quickOptions()
 {
     FieldController::Options options;
@@ -33,11 +31,10 @@ FieldController::Options quickOptions()
 
 } // namespace
 
-DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *editor)
-    : model(editor, this)
-    , controller(&model, this, editor, quickOptions())
-    , q(editor)
-    , validator(new OctetValidator(this))
+QuickFieldPrivate::QuickFieldPrivate(QQuickItem *editor, FieldModel *model)
+    : controller(model, this, editor, quickOptions())
+    , editor(editor)
+    , model(model)
 {
     // By index, which costs each field less than a functor's connection.
     static const int tabChainChanged =
@@ -46,77 +43,80 @@ DotquadFieldPrivate::DotquadFieldPrivate(DotquadField *editor)
     QMetaObject::connect(editor, tabChainChanged, this, tabChainSlot);
 }
 
-DotquadFieldPrivate::~DotquadFieldPrivate()
+QuickFieldPrivate::~QuickFieldPrivate()
 {
     if (fieldView)
         fieldView->detach();
 }
 
-int DotquadFieldPrivate::slot(const char *signature)
+int QuickFieldPrivate::slot(const char *signature)
 {
     return staticMetaObject.indexOfSlot(signature);
 }
 
-void DotquadFieldPrivate::createView()
+void QuickFieldPrivate::createView()
 {
-    if (frame || !qmlEngine(q))
+    if (frame || !qmlEngine(editor))
         return;
-    fieldView = FieldView::create(q);
+    fieldView = makeView();
     if (!fieldView)
         return;
     frame = fieldView->frame();
-    for (int i = 0; i < 4; ++i)
+    const int count = fieldCount();
+    for (int i = 0; i < count; ++i)
         inputs[i] = fieldView->octet(i);
     members = &fieldView->members();
     QQmlContext *context = qmlContext(frame);
     accessible = &AccessibleMembers::of(inputs[0], context);
     static const int textChangedSlot = slot("deliverTextChanged()");
     static const int activeFocusSlot = slot("deliverActiveFocusChanged(bool)");
-    const QVariant octetValidator = QVariant::fromValue(validator);
+    const QVariant fieldValidator = QVariant::fromValue(validator);
     frame->installEventFilter(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         QQuickItem *input = inputs[i];
-        members->validator.write(input, octetValidator);
-        if (!model.text(i).isEmpty())
-            members->text.write(input, model.text(i));
+        members->validator.write(input, fieldValidator);
+        if (!model->text(i).isEmpty())
+            members->text.write(input, model->text(i));
         input->installEventFilter(this);
         QMetaObject::connect(input, members->activeFocusChanged.methodIndex(), this,
                              activeFocusSlot);
         QMetaObject::connect(input, members->textChanged.methodIndex(), this, textChangedSlot);
     }
-    // The octets are named after the field, as the widget's after the editor: a reader says the
-    // focused octet's name, not the field's that holds it.
+    // The inputs are named after the editor, as the widget's fields: a reader says the focused
+    // field's name, not the editor's that holds it.
     followName();
     describeOctets();
-    if (QObject *own = accessible->attachedTo(q, false)) {
+    if (QObject *own = accessible->attachedTo(editor, false)) {
         static const int nameSlot = slot("followName()");
         QMetaObject::connect(own, accessible->nameChanged.methodIndex(), this, nameSlot);
     }
-    if (model.isReadOnly())
+    if (model->isReadOnly())
         showReadOnly();
     fieldView->complete();
-    if (!q->activeFocusOnTab())
+    if (!editor->activeFocusOnTab())
         followTabChain();
 }
 
-void DotquadFieldPrivate::followName()
+void QuickFieldPrivate::followName()
 {
-    QObject *own = accessible->attachedTo(q, false);
+    QObject *own = accessible->attachedTo(editor, false);
     const QString name = own ? accessible->name.read(own).toString() : QString();
-    // Most fields are named alike: their octets share the last field's names, held once for
-    // all. The first name, translated now, tells whether they still apply.
-    static QString names[4];
-    const QString first = Messages::octetName(0, name);
+    // Most editors are named alike: their fields share the last editor's names, held once for
+    // all. The first name, translated now, tells whether they still apply: it names the number
+    // of fields too.
+    static QString names[FieldView::mostFields];
+    const int count = fieldCount();
+    const QString first = model->fieldName(0, name);
     if (first != names[0]) {
         names[0] = first;
-        for (int i = 1; i < 4; ++i)
-            names[i] = Messages::octetName(i, name);
+        for (int i = 1; i < count; ++i)
+            names[i] = model->fieldName(i, name);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < count; ++i)
         accessible->name.write(accessible->attachedTo(inputs[i]), names[i]);
 }
 
-void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
+void QuickFieldPrivate::deliverActiveFocusChanged(bool focused)
 {
     const int field = indexOf(sender());
     if (focused) {
@@ -126,17 +126,18 @@ void DotquadFieldPrivate::deliverActiveFocusChanged(bool focused)
     inputFocusChanged(field, focused);
 }
 
-void DotquadFieldPrivate::followEdits(int field)
+void QuickFieldPrivate::followEdits(int field)
 {
     static const int textEditedSlot = slot("deliverTextEdited()");
     QMetaObject::connect(inputs[field], members->textEdited.methodIndex(), this, textEditedSlot,
                          Qt::UniqueConnection);
 }
 
-void DotquadFieldPrivate::showReadOnly()
+void QuickFieldPrivate::showReadOnly()
 {
-    const bool readOnly = model.isReadOnly();
-    for (QQuickItem *input : inputs) {
+    const bool readOnly = model->isReadOnly();
+    for (int i = 0; i < fieldCount(); ++i) {
+        QQuickItem *input = inputs[i];
         members->readOnly.write(input, readOnly);
         QObject *attached = accessible->attachedTo(input);
         accessible->readOnly.write(attached, readOnly);
@@ -145,23 +146,23 @@ void DotquadFieldPrivate::showReadOnly()
     }
 }
 
-int DotquadFieldPrivate::indexOf(const QObject *input) const
+int QuickFieldPrivate::indexOf(const QObject *input) const
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < fieldCount(); ++i) {
         if (inputs[i] == input)
             return i;
     }
     return -1;
 }
 
-bool DotquadFieldPrivate::isOctet(const QQuickItem *item) const
+bool QuickFieldPrivate::isInput(const QQuickItem *item) const
 {
     return item && indexOf(item) >= 0;
 }
 
-int DotquadFieldPrivate::focusedField(int fallback) const
+int QuickFieldPrivate::focusedField(int fallback) const
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < fieldCount(); ++i) {
         if (inputs[i] && inputs[i]->hasActiveFocus())
             return i;
     }
@@ -201,126 +202,100 @@ void announceTextChange(QObject *input, const QString &before, const QString &af
 
 } // namespace
 
-QString DotquadFieldPrivate::octetText(int field) const
+QString QuickFieldPrivate::inputText(int field) const
 {
     return members->text.read(inputs[field]).toString();
 }
 
-void DotquadFieldPrivate::deliverTextChanged()
+void QuickFieldPrivate::deliverTextChanged()
 {
     const int field = indexOf(sender());
-    const QString text = octetText(field);
+    const QString text = inputText(field);
     // Qt tells of a text set through the property itself: the model's, code's and assistive
     // technology's.
     if (personEditing() && QAccessible::isActive())
-        announceTextChange(inputs[field], model.text(field), text);
-    if (!model.isShowing(field) && !personEditing() && text != model.text(field)) {
+        announceTextChange(inputs[field], model->text(field), text);
+    if (!isShowing(field) && !personEditing() && text != model->text(field)) {
         // Neither the model nor the person's own editing: assistive technology, or code, set
         // the text property. It passes the same gate as a person's entry, or is taken back.
-        QPointer<QObject> guard(q);
-        if (!model.requestText(field, text, AddressModel::Source::Assistive) && guard
-            && octetText(field) != model.text(field))
-            members->text.write(inputs[field], model.text(field));
+        QPointer<QObject> guard(editor);
+        if (!model->requestText(field, text, FieldModel::Source::Assistive) && guard
+            && inputText(field) != model->text(field))
+            members->text.write(inputs[field], model->text(field));
         return;
     }
-    model.fieldChanged(field, text);
+    fieldChanged(field, text);
     changedSinceFinished = true;
     describeOctets();
     // A change the model made is reported at textShown(), outside the input's own code.
-    if (model.isShowing(field))
+    if (isShowing(field))
         return;
-    QPointer<QObject> guard(q);
-    Q_EMIT q->textChanged(model.dottedText());
+    QPointer<QObject> guard(editor);
+    reportText(joinedText());
     if (guard)
         updateAcceptable();
 }
 
-bool DotquadFieldPrivate::personEditing() const
+bool QuickFieldPrivate::personEditing() const
 {
     return forwarding || personPasting;
 }
 
-void DotquadFieldPrivate::deliverTextEdited()
+void QuickFieldPrivate::deliverTextEdited()
 {
     const int field = indexOf(sender());
-    controller.edited(field, octetText(field));
+    controller.edited(field, inputText(field));
 }
 
-void DotquadFieldPrivate::updateAcceptable()
+void QuickFieldPrivate::updateAcceptable()
 {
-    const bool now = model.isAcceptable();
+    const bool now = model->isAcceptable();
     if (now == acceptable)
         return;
     acceptable = now;
-    Q_EMIT q->acceptableInputChanged();
+    reportAcceptable();
 }
 
-void DotquadFieldPrivate::showText(int field, const QString &text)
+void QuickFieldPrivate::showFieldText(int field, const QString &text)
 {
     // An input already holding the text, as after an assistive edit, tells nothing by itself.
-    if (inputs[field] && octetText(field) != text) {
+    if (inputs[field] && inputText(field) != text) {
         members->text.write(inputs[field], text);
     } else {
-        model.fieldChanged(field, text);
+        fieldChanged(field, text);
         changedSinceFinished = true;
         describeOctets();
     }
 }
 
-void DotquadFieldPrivate::textShown(int field)
+void QuickFieldPrivate::fieldTextShown()
 {
-    Q_UNUSED(field)
-    QPointer<QObject> guard(q);
-    Q_EMIT q->textChanged(model.dottedText());
+    QPointer<QObject> guard(editor);
+    reportText(joinedText());
     if (guard)
         updateAcceptable();
 }
 
-void DotquadFieldPrivate::addressChanged(const QString &address)
+void QuickFieldPrivate::addressReported()
 {
-    QPointer<QObject> guard(q);
-    Q_EMIT q->addressChanged(address);
-    if (guard)
-        Q_EMIT q->ipv4AddressChanged();
-    if (guard)
-        Q_EMIT q->prefixLengthChanged();
-    if (guard)
-        updateAcceptable();
+    updateAcceptable();
 }
 
-void DotquadFieldPrivate::octetRejected(int field, const QString &text, const QString &message,
-                                        AddressModel::Source source)
+void QuickFieldPrivate::alertRefusal(int field, FieldModel::Source source)
 {
     if (inputs[field] && QAccessible::isActive() && controller.alertsRefusal(source)) {
         QAccessibleEvent alert(inputs[field], QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-    Q_EMIT q->octetRejected(field, text, message);
 }
 
-void DotquadFieldPrivate::prefixPasted(int prefixLength)
-{
-    Q_EMIT q->prefixPasted(prefixLength);
-}
-
-void DotquadFieldPrivate::modeChanged()
-{
-    Q_EMIT q->modeChanged(q->mode());
-}
-
-void DotquadFieldPrivate::warningStyleChanged()
-{
-    Q_EMIT q->warningStyleChanged(q->warningStyle());
-}
-
-void DotquadFieldPrivate::readOnlyChanged()
+void QuickFieldPrivate::readOnlyShown()
 {
     if (frame)
         showReadOnly();
-    Q_EMIT q->readOnlyChanged(model.isReadOnly());
 }
 
-void DotquadFieldPrivate::pasteInto(int field)
+void QuickFieldPrivate::pasteInto(int field)
 {
     if (!inputs[field] || controller.paste(field, QGuiApplication::clipboard()->text()))
         return;
@@ -331,7 +306,7 @@ void DotquadFieldPrivate::pasteInto(int field)
     personPasting = false;
 }
 
-void DotquadFieldPrivate::copyFrom(int field)
+void QuickFieldPrivate::copyFrom(int field)
 {
     if (inputs[field] && hasSelectedText(field))
         members->copy.invoke(inputs[field]);
@@ -339,7 +314,7 @@ void DotquadFieldPrivate::copyFrom(int field)
         controller.copyAddress();
 }
 
-void DotquadFieldPrivate::selectAllOf(int field)
+void QuickFieldPrivate::selectAllOf(int field)
 {
     if (inputs[field])
         members->selectAll.invoke(inputs[field]);

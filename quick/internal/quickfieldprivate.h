@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-#ifndef DOTQUADFIELDPRIVATE_H
-#define DOTQUADFIELDPRIVATE_H
+#ifndef QUICKFIELDPRIVATE_H
+#define QUICKFIELDPRIVATE_H
 
-#include "addressmodel.h"
 #include "fieldcontroller.h"
+#include "fieldmodel.h"
+#include "fieldview.h"
 #include "quickwarningpresenter.h"
 
 #include <QObject>
@@ -20,81 +21,94 @@ class QQuickItem;
 class QValidator;
 QT_END_NAMESPACE
 
-class DotquadField;
-class FieldView;
 struct AccessibleMembers;
 struct TextMembers;
 
-// The Qt Quick front end of an AddressModel: it shows the model's texts in the view's four
-// octet inputs, turns the inputs' events into the controller's calls (fieldevents.cpp) and
-// carries out its answers, telling the person of refusals (fieldwarning.cpp).
-class DotquadFieldPrivate : public QObject,
-                            public AddressModel::View,
-                            private FieldController::FrontEnd
+// The Qt Quick front end of a FieldModel, whatever its address family: it shows the model's
+// texts in the view's inputs, turns the inputs' events into the controller's calls
+// (fieldevents.cpp) and carries out its answers, telling the person of refusals
+// (fieldwarning.cpp). The family's class (DotquadFieldPrivate, Dotquad6FieldPrivate) owns the
+// model, is its View, and reports into its editor's signals through the functions below.
+class QuickFieldPrivate : public QObject, private FieldController::FrontEnd
 {
     Q_OBJECT
 
 public:
-    explicit DotquadFieldPrivate(DotquadField *editor);
-    ~DotquadFieldPrivate() override;
+    ~QuickFieldPrivate() override;
 
-    // Builds the view once the field is in its QML engine.
+    // Builds the view once the editor is in its QML engine.
     void createView();
 
-    // The focused octet, or `fallback` while none has the focus.
+    // The focused field, or `fallback` while none has the focus.
     int focusedField(int fallback) const;
     void pasteInto(int field);
     void copyFrom(int field);
     void selectAllOf(int field);
 
-    AddressModel model;
     FieldController controller;
 
-    // AddressModel::View
-    void showText(int field, const QString &text) override;
-    void textShown(int field) override;
-    void addressChanged(const QString &address) override;
-    void octetRejected(int field, const QString &text, const QString &message,
-                       AddressModel::Source source) override;
-    void prefixPasted(int prefixLength) override;
-    void modeChanged() override;
-    void warningStyleChanged() override;
-    void readOnlyChanged() override;
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // `model` is the family's, a member of the subclass that is not yet built: it is only
+    // kept here. The subclass's constructor sets the validator.
+    QuickFieldPrivate(QQuickItem *editor, FieldModel *model);
+
+    // --- What the family's View does alike.
+    void showFieldText(int field, const QString &text);
+    void fieldTextShown();
+    // After the address changed, its reports done.
+    void addressReported();
+    // An alert of a refusal of field `field`'s `source`, before the editor's signal.
+    void alertRefusal(int field, FieldModel::Source source);
+    void readOnlyShown();
+
+    // --- The family's.
+    // The model's fieldChanged() and isShowing(), which each family's model has of its own.
+    virtual void fieldChanged(int field, const QString &text) = 0;
+    virtual bool isShowing(int field) const = 0;
+    // The fields' texts joined by the family's separator, as the editor's text reads.
+    virtual QString joinedText() const = 0;
+    virtual void reportText(const QString &text) = 0;
+    virtual void reportAcceptable() = 0;
+    virtual void reportAccepted() = 0;
+    virtual void reportEditingFinished() = 0;
+    // FieldView::create() for the family's editor and shape.
+    virtual FieldView *makeView() = 0;
+
+    QQuickItem *const editor;
+    QValidator *validator = nullptr;
 
 private Q_SLOTS:
     // From the inputs' and the view's QML signals.
     void deliverTextChanged();
     void deliverTextEdited();
     void deliverActiveFocusChanged(bool focused);
-    // The field's activeFocusOnTab, which its octets follow: they are the Tab chain's stops.
+    // The editor's activeFocusOnTab, which its fields follow: they are the Tab chain's stops.
     void followTabChain();
     void followName();
 
 private:
     static int slot(const char *signature);
     int indexOf(const QObject *input) const;
-    bool isOctet(const QQuickItem *item) const;
-    QString octetText(int field) const;
+    bool isInput(const QQuickItem *item) const;
+    QString inputText(int field) const;
     // Whether an input's text change is the person's: a key or an input method's event the
     // input handles, or its own paste.
     bool personEditing() const;
-    // A person edits an octet once it has the focus, or through paste(): its textEdited is
+    // A person edits a field once it has the focus, or through paste(): its textEdited is
     // connected then, as the signal's high index gives each connected input a large table.
     void followEdits(int field);
     void inputFocusChanged(int field, bool focused);
     void updateAcceptable();
-    // The octets' read-only state, also as assistive technology hears it.
+    // The inputs' read-only state, also as assistive technology hears it.
     void showReadOnly();
-    // The whole address as each octet's accessible description (accessibledescription.cpp).
+    // The whole address as each input's accessible description (accessibledescription.cpp).
     void describeOctets();
 
     // fieldevents.cpp
-    // Tab or Backtab out of an outer octet, where the Tab chain leads.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab or Backtab out of an outer field, where the Tab chain leads.
     bool tabOut(int field, bool forward);
-    // A press on the frame beside the octets, which focuses the field as a press on a text
+    // A press on the frame beside the inputs, which focuses the editor as a press on a text
     // field does.
     void framePressed();
     void finish(bool returnPressed);
@@ -110,7 +124,7 @@ private:
     void finish(int field, QKeyEvent *returnKey) override;
 
     // How a refusal is told (fieldwarning.cpp).
-    void showWarning(AddressModel::WarningStyle style, int field, const QString &message) override;
+    void showWarning(FieldModel::WarningStyle style, int field, const QString &message) override;
     void hideWarning() override;
     void closeWarning() override;
     void showTip(int field, const QString &message);
@@ -118,14 +132,15 @@ private:
     void hideTip();
     QuickWarningPresenter &presenter();
 
-    DotquadField *const q;
+    int fieldCount() const { return model->fieldCount(); }
+
+    FieldModel *const model;
     FieldView *fieldView = nullptr;
     // The view's frame.
     QQuickItem *frame = nullptr;
-    QQuickItem *inputs[4] = {};
+    QQuickItem *inputs[FieldView::mostFields] = {};
     const TextMembers *members = nullptr;
     const AccessibleMembers *accessible = nullptr;
-    QValidator *validator;
     QQuickItem *forwarding = nullptr;
     bool personPasting = false;
     bool acceptable = true;
@@ -133,8 +148,8 @@ private:
     bool tipShown = false;
     // Made at the first warning, which most fields never show.
     std::unique_ptr<QuickWarningPresenter> warnings;
-    // Why the last octet to lose the focus lost it.
+    // Why the last input to lose the focus lost it.
     Qt::FocusReason focusOutReason = Qt::OtherFocusReason;
 };
 
-#endif // DOTQUADFIELDPRIVATE_H
+#endif // QUICKFIELDPRIVATE_H
