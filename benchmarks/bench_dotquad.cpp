@@ -4,67 +4,20 @@
 // What the editor costs against its floor and the masked line edit. scripts/bench runs it
 // under callgrind and prints the table.
 
+#include "benchrows.h"
 #include "candidates.h"
+#include "widgetbench.h"
 
 #include <QApplication>
-#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <malloc.h>
 
 Q_DECLARE_METATYPE(Candidate)
 
 namespace {
 
-const struct
-{
-    Candidate candidate;
-    const char *name;
-} candidates[] = {
+const NamedCandidate<Candidate> candidates[] = {
         {Candidate::Editor, "editor"}, {Candidate::Floor, "floor"}, {Candidate::Masked, "masked"}};
-
-void addCandidateRows()
-{
-    QTest::addColumn<Candidate>("candidate");
-    for (const auto &c : candidates)
-        QTest::newRow(c.name) << c.candidate;
-}
-
-// A host's list of address editors: a scroll area, as a window could not show ten thousand.
-class ListWindow : public QScrollArea
-{
-public:
-    ListWindow()
-        : list(new QWidget)
-        , layout(new QVBoxLayout(list))
-    {
-        setWidgetResizable(true);
-        setWidget(list);
-        resize(400, 300);
-    }
-
-    void add(Candidate candidate, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            layout->addWidget(makeCandidate(candidate, list));
-    }
-
-    QWidget *list;
-    QVBoxLayout *layout;
-};
-
-void showNow(QWidget &window)
-{
-    window.show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
-}
 
 // Puts the candidate back to empty, with the focus where typing starts.
 void reset(Candidate candidate, QWidget *widget)
@@ -134,13 +87,13 @@ class bench_Dotquad : public QObject
 private Q_SLOTS:
     void construct_data();
     void construct();
-    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress_data() { addCandidateRows(candidates); }
     void typeAddress();
     void set_data();
     void set();
-    void get_data() { addCandidateRows(); }
+    void get_data() { addCandidateRows(candidates); }
     void get();
-    void memory_data() { addCandidateRows(); }
+    void memory_data() { addCandidateRows(candidates); }
     void memory();
 
 private:
@@ -154,12 +107,7 @@ private:
 
 void bench_Dotquad::construct_data()
 {
-    QTest::addColumn<Candidate>("candidate");
-    QTest::addColumn<int>("count");
-    for (const auto &c : candidates) {
-        for (int count : {1, 10, 100, 1000, 10000})
-            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
-    }
+    addCountRows(candidates, {1, 10, 100, 1000, 10000});
 }
 
 // Construction, first show and destruction of `count` candidates in one window.
@@ -170,7 +118,7 @@ void bench_Dotquad::construct()
     QBENCHMARK
     {
         ListWindow window;
-        window.add(candidate, count);
+        window.add(count, [candidate](QWidget *list) { return makeCandidate(candidate, list); });
         showNow(window);
     }
 }
@@ -212,8 +160,12 @@ void bench_Dotquad::set_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("result");
     for (const auto &c : candidates) {
-        QTest::addRow("%s valid", c.name) << c.candidate << "192.168.1.20" << "10.0.0.1" << "10.0.0.1";
-        QTest::addRow("%s invalid", c.name) << c.candidate << "192.168.1.256" << "10.0.0" << "Error";
+        QTest::addRow("%s valid", c.name) << c.candidate << "192.168.1.20"
+                                          << "10.0.0.1"
+                                          << "10.0.0.1";
+        QTest::addRow("%s invalid", c.name) << c.candidate << "192.168.1.256"
+                                            << "10.0.0"
+                                            << "Error";
     }
 }
 
@@ -226,7 +178,8 @@ void bench_Dotquad::set()
     QFETCH(QString, result);
     Shown shown;
     showOne(shown, candidate);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         setAddress(candidate, shown.widget, first);
         setAddress(candidate, shown.widget, second);
     }
@@ -255,7 +208,7 @@ void bench_Dotquad::memory()
     ListWindow window;
     showNow(window);
     const size_t before = heapInUse();
-    window.add(candidate, count);
+    window.add(count, [candidate](QWidget *list) { return makeCandidate(candidate, list); });
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const size_t after = heapInUse();

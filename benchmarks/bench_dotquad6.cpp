@@ -4,6 +4,9 @@
 // What the IPv6 editor costs against its floor and the masked line edit. scripts/bench runs it
 // under callgrind and prints the table.
 
+#include "benchrows.h"
+#include "widgetbench.h"
+
 #include <dotquad6.h>
 
 #include <QApplication>
@@ -12,11 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <malloc.h>
 
 enum class Candidate6 { Editor, Floor, Masked };
 Q_DECLARE_METATYPE(Candidate6)
@@ -80,20 +80,9 @@ public:
     }
 };
 
-const struct
-{
-    Candidate6 candidate;
-    const char *name;
-} candidates[] = {{Candidate6::Editor, "editor"},
-                  {Candidate6::Floor, "floor"},
-                  {Candidate6::Masked, "masked"}};
-
-void addCandidateRows()
-{
-    QTest::addColumn<Candidate6>("candidate");
-    for (const auto &c : candidates)
-        QTest::newRow(c.name) << c.candidate;
-}
+const NamedCandidate<Candidate6> candidates[] = {{Candidate6::Editor, "editor"},
+                                                 {Candidate6::Floor, "floor"},
+                                                 {Candidate6::Masked, "masked"}};
 
 QWidget *makeCandidate(Candidate6 candidate, QWidget *parent)
 {
@@ -106,36 +95,6 @@ QWidget *makeCandidate(Candidate6 candidate, QWidget *parent)
         return new Masked6(parent);
     }
     return nullptr;
-}
-
-// A host's list of address editors, as in bench_dotquad.
-class ListWindow : public QScrollArea
-{
-public:
-    ListWindow()
-        : list(new QWidget)
-        , layout(new QVBoxLayout(list))
-    {
-        setWidgetResizable(true);
-        setWidget(list);
-        resize(400, 300);
-    }
-
-    void add(Candidate6 candidate, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            layout->addWidget(makeCandidate(candidate, list));
-    }
-
-    QWidget *list;
-    QVBoxLayout *layout;
-};
-
-void showNow(QWidget &window)
-{
-    window.show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 // Puts the candidate back to empty, with the focus where typing starts.
@@ -184,20 +143,15 @@ class bench_Dotquad6 : public QObject
 private Q_SLOTS:
     void construct_data();
     void construct();
-    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress_data() { addCandidateRows(candidates); }
     void typeAddress();
-    void memory_data() { addCandidateRows(); }
+    void memory_data() { addCandidateRows(candidates); }
     void memory();
 };
 
 void bench_Dotquad6::construct_data()
 {
-    QTest::addColumn<Candidate6>("candidate");
-    QTest::addColumn<int>("count");
-    for (const auto &c : candidates) {
-        for (int count : {1, 10, 100, 1000})
-            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
-    }
+    addCountRows(candidates, {1, 10, 100, 1000});
 }
 
 // Construction, first show and destruction of `count` candidates in one window.
@@ -208,7 +162,7 @@ void bench_Dotquad6::construct()
     QBENCHMARK
     {
         ListWindow window;
-        window.add(candidate, count);
+        window.add(count, [candidate](QWidget *list) { return makeCandidate(candidate, list); });
         showNow(window);
     }
 }
@@ -246,11 +200,11 @@ void bench_Dotquad6::memory()
     const int count = 1000;
     ListWindow window;
     showNow(window);
-    const size_t before = mallinfo2().uordblks;
-    window.add(candidate, count);
+    const size_t before = heapInUse();
+    window.add(count, [candidate](QWidget *list) { return makeCandidate(candidate, list); });
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = heapInUse();
     QTest::setBenchmarkResult(qreal(after - before) / count, QTest::BytesAllocated);
 }
 

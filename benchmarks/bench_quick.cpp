@@ -11,6 +11,8 @@
 // field's own view is, and each is made once before anything is measured: what is measured is
 // a field in an application that has shown one already, not the first compilation of its QML.
 
+#include "benchrows.h"
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -150,14 +152,11 @@ Flickable {
 }
 )";
 
-const struct
-{
-    Candidate candidate;
-    const char *name;
-} candidates[] = {{Candidate::Field, "field"},        {Candidate::Floor, "floor"},
-                  {Candidate::FramedFloor, "framed"}, {Candidate::Masked, "masked"},
-                  {Candidate::Field6, "field6"},      {Candidate::FramedFloor6, "framed6"},
-                  {Candidate::Masked6, "masked6"}};
+const NamedCandidate<Candidate> candidates[] = {
+        {Candidate::Field, "field"},        {Candidate::Floor, "floor"},
+        {Candidate::FramedFloor, "framed"}, {Candidate::Masked, "masked"},
+        {Candidate::Field6, "field6"},      {Candidate::FramedFloor6, "framed6"},
+        {Candidate::Masked6, "masked6"}};
 
 QByteArray qmlOf(Candidate candidate)
 {
@@ -178,13 +177,6 @@ QByteArray qmlOf(Candidate candidate)
         return masked6Qml;
     }
     return {};
-}
-
-void addCandidateRows()
-{
-    QTest::addColumn<Candidate>("candidate");
-    for (const auto &c : candidates)
-        QTest::newRow(c.name) << c.candidate;
 }
 
 size_t heapInUse()
@@ -365,9 +357,9 @@ private Q_SLOTS:
     void initTestCase();
     void construct_data();
     void construct();
-    void typeAddress_data() { addCandidateRows(); }
+    void typeAddress_data() { addCandidateRows(candidates); }
     void typeAddress();
-    void memory_data() { addCandidateRows(); }
+    void memory_data() { addCandidateRows(candidates); }
     void memory();
 };
 
@@ -387,12 +379,7 @@ void bench_Quick::initTestCase()
 
 void bench_Quick::construct_data()
 {
-    QTest::addColumn<Candidate>("candidate");
-    QTest::addColumn<int>("count");
-    for (const auto &c : candidates) {
-        for (int count : {1, 10, 100, 1000})
-            QTest::addRow("%s %d", c.name, count) << c.candidate << count;
-    }
+    addCountRows(candidates, {1, 10, 100, 1000});
 }
 
 // Construction, the first frame and destruction of `count` candidates in a shown window.

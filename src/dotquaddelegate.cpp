@@ -6,6 +6,7 @@
 #include "dotquad6.h"
 #include "internal/dotquadpart.h"
 #include "internal/dotquadprivate.h"
+#include "ipv6rules.h"
 
 #include <QApplication>
 #include <QHash>
@@ -112,6 +113,17 @@ void DotquadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     // Acceptable means complete or wholly empty; anything between would lose the cell's value.
     if (address->hasAcceptableInput())
         model->setData(index, address->address(), Qt::EditRole);
+}
+
+void DotquadDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A host may write an IPv6 cell in any form; it is painted as the editor would show it, and
+    // as the editor writes it back. A text that is no address is painted as it is.
+    Ipv6Rules::Address address;
+    if (index.column() == ipv6Column()
+        && Ipv6Rules::parse(QStringView(option->text).trimmed(), &address))
+        option->text = Ipv6Rules::canonical(address);
 }
 
 QSize DotquadDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -6,6 +6,8 @@
 
 #include "dotquadtest.h"
 
+#include <dotquad6.h>
+
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -126,6 +128,52 @@ QString wholeText(QAccessibleTextInterface *text)
     return text->text(0, text->characterCount());
 }
 
+// An IPv6 editor between two line edits, as HostWindow holds an IPv4 one.
+class Host6Window : public QWidget
+{
+public:
+    Host6Window()
+        : before(new QLineEdit(this))
+        , editor(new Dotquad6(this))
+        , after(new QLineEdit(this))
+        , groups(editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(before);
+        layout->addWidget(editor);
+        layout->addWidget(after);
+    }
+
+    bool showAndFocus(int index)
+    {
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            return false;
+        groups.at(index)->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == groups.at(index); },
+                               5000);
+    }
+
+    QString shown() const { return textsOf(groups).join(QLatin1Char(':')); }
+
+    QLineEdit *before;
+    Dotquad6 *editor;
+    QLineEdit *after;
+    QList<QLineEdit *> groups;
+};
+
+QStringList groupNames(const QString &editorName)
+{
+    QStringList names;
+    for (int i = 1; i <= 8; ++i) {
+        names.append(editorName.isEmpty()
+                             ? QStringLiteral("Group %1 of 8").arg(i)
+                             : QStringLiteral("%1, group %2 of 8").arg(editorName).arg(i));
+    }
+    return names;
+}
+
 } // namespace
 
 #define REQUIRE_BRIDGE()                                                                           \
@@ -167,6 +215,16 @@ private Q_SLOTS:
     void hostCallsAreAnnounced();
     void refusalIsAlerted_data();
     void refusalIsAlerted();
+
+    void ipv6Names_data();
+    void ipv6Names();
+    void ipv6ValueTextAndDescription_data();
+    void ipv6ValueTextAndDescription();
+    void ipv6TextMapsOntoTheGroups_data();
+    void ipv6TextMapsOntoTheGroups();
+    void ipv6TextFollowsTheGroups();
+    void ipv6EditsPassTheGate_data();
+    void ipv6EditsPassTheGate();
 };
 
 void tst_Accessibility::initTestCase()
@@ -784,8 +842,8 @@ void tst_Accessibility::editsObeyTheFieldsChecks()
     QSignalSpy rejected(w.editor, &Dotquad::octetRejected);
     seenEvents.clear();
 
-    QAccessibleInterface *iface = accessibleOf(field < 0 ? static_cast<QObject *>(w.editor)
-                                                         : w.fields.at(field));
+    QAccessibleInterface *iface =
+            accessibleOf(field < 0 ? static_cast<QObject *>(w.editor) : w.fields.at(field));
     if (operation == QLatin1String("value")) {
         iface->setText(QAccessible::Value, text);
     } else {
@@ -810,6 +868,296 @@ void tst_Accessibility::editsObeyTheFieldsChecks()
     QVERIFY(!QToolTip::isVisible());
     if (QAccessible::isActive() && rejectedField >= 0)
         QCOMPARE(eventsOf(w.fields.at(rejectedField), QAccessible::Alert).size(), 1);
+}
+
+void tst_Accessibility::ipv6Names_data()
+{
+    QTest::addColumn<QString>("editorName");
+    QTest::addColumn<QString>("labelText");
+    QTest::addColumn<QString>("spokenName");
+    // clang-format off
+    QTest::newRow("no name: the place alone") << "" << "" << "";
+    QTest::newRow("accessible name") << "IPv6 address" << "" << "IPv6 address";
+    QTest::newRow("buddy label, & and colon stripped") << "" << "&Gateway:" << "Gateway";
+    // clang-format on
+}
+
+// Each group is an editable text named after its place, and the editor's children are the eight
+// groups in their order, whichever way the host names the editor.
+void tst_Accessibility::ipv6Names()
+{
+    QFETCH(QString, editorName);
+    QFETCH(QString, labelText);
+    QFETCH(QString, spokenName);
+
+    Host6Window w;
+    if (!editorName.isEmpty())
+        w.editor->setAccessibleName(editorName);
+    if (!labelText.isEmpty())
+        (new QLabel(labelText, &w))->setBuddy(w.editor);
+    QVERIFY(w.showAndFocus(0));
+    QStringList names;
+    for (QLineEdit *group : qAsConst(w.groups))
+        names.append(nameOf(group));
+    QCOMPARE(names, groupNames(spokenName));
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QCOMPARE(editor->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QAccessibleInterface *child = editor->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->object(), w.groups.at(i));
+        QCOMPARE(child->role(), QAccessible::EditableText);
+        QCOMPARE(child->parent()->object(), w.editor);
+        QVERIFY(child->state().editable);
+        QVERIFY(child->editableTextInterface());
+    }
+    QVERIFY(!editor->child(8));
+    QVERIFY(editor->state().editable);
+    QVERIFY(!editor->state().focused);
+}
+
+void tst_Accessibility::ipv6ValueTextAndDescription_data()
+{
+    QTest::addColumn<QString>("set"); // given to setAddress()
+    QTest::addColumn<QString>("typed"); // then typed into group 0
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read"); // the editor's text and each group's description
+
+    // clang-format off
+    QTest::newRow("empty: no text to read") << "" << "" << "" << "";
+    QTest::newRow("set in another form")
+        << "2001:0DB8:0:0:0:0:0:1" << "" << "2001:db8::1" << "2001:db8::1";
+    QTest::newRow("an IPv4-mapped address")
+        << "::FFFF:192.0.2.1" << "" << "::ffff:192.0.2.1" << "::ffff:192.0.2.1";
+    QTest::newRow("typed with ::") << "" << "fe80::1" << "fe80::1" << "fe80::1";
+    QTest::newRow("typed with leading zeros")
+        << "" << "20010db885a3000000008a2e03707334"
+        << "2001:db8:85a3::8a2e:370:7334" << "2001:db8:85a3::8a2e:370:7334";
+    QTest::newRow("typed, incomplete: the groups as they are shown")
+        << "" << "fe80:1" << "" << "fe80:1::::::";
+    // clang-format on
+}
+
+// The editor's value is the canonical address, and its text too once the address is complete,
+// so that a reader says one address in one form; each group is described by it, so that a
+// reader's "where am I" says which address.
+void tst_Accessibility::ipv6ValueTextAndDescription()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(QString, read);
+
+    Host6Window w;
+    QVERIFY(w.showAndFocus(0));
+    w.editor->setAddress(set);
+    typeKeys(typed);
+
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QCOMPARE(editor->text(QAccessible::Value), value);
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(wholeText(text), read);
+    QCOMPARE(text->characterCount(), read.length());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->attributes(0, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, read.length());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(accessibleOf(w.groups.at(i))->text(QAccessible::Description), read);
+
+    // The host's own description of a group wins.
+    w.groups.at(3)->setAccessibleDescription(QStringLiteral("The fourth group"));
+    QCOMPARE(accessibleOf(w.groups.at(3))->text(QAccessible::Description),
+             QStringLiteral("The fourth group"));
+    QCOMPARE(accessibleOf(w.groups.at(2))->text(QAccessible::Description), read);
+}
+
+void tst_Accessibility::ipv6TextMapsOntoTheGroups_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offset"); // in the editor's text
+    QTest::addColumn<int>("group"); // where the cursor goes
+    QTest::addColumn<int>("groupOffset");
+    QTest::addColumn<int>("back"); // the editor's cursor then
+
+    const QString zeros = QStringLiteral("20010db885a3000000008a2e03707334");
+    // clang-format off
+    // 2001:db8::1
+    QTest::newRow("a digit of group 0") << "2001:db8::1" << "" << 2 << 0 << 2 << 2;
+    QTest::newRow("the colon after group 0") << "2001:db8::1" << "" << 4 << 0 << 4 << 4;
+    QTest::newRow("a digit of group 1") << "2001:db8::1" << "" << 6 << 1 << 1 << 6;
+    QTest::newRow(":: after group 1") << "2001:db8::1" << "" << 8 << 1 << 3 << 8;
+    QTest::newRow(":: before group 7: after the zero groups") << "2001:db8::1" << "" << 9 << 6 << 1 << 9;
+    QTest::newRow("group 7") << "2001:db8::1" << "" << 10 << 7 << 0 << 10;
+    QTest::newRow("the end") << "2001:db8::1" << "" << 11 << 7 << 1 << 11;
+    // 2001:db8:85a3::8a2e:370:7334 over 2001 0db8 85a3 0000 0000 8a2e 0370 7334
+    QTest::newRow("leading zeros: d of 0db8") << "" << zeros << 5 << 1 << 1 << 5;
+    QTest::newRow("leading zeros: the colon after 0db8") << "" << zeros << 8 << 1 << 4 << 8;
+    QTest::newRow("leading zeros: :: after 85a3") << "" << zeros << 13 << 2 << 4 << 13;
+    QTest::newRow("leading zeros: :: after 0000 0000") << "" << zeros << 14 << 4 << 4 << 14;
+    QTest::newRow("leading zeros: 3 of 0370") << "" << zeros << 20 << 6 << 1 << 20;
+    // ::ffff:192.0.2.1 over 0 0 0 0 0 ffff c000 201
+    QTest::newRow("mapped: the leading ::") << "::ffff:192.0.2.1" << "" << 0 << 0 << 0 << 0;
+    QTest::newRow("mapped: ffff") << "::ffff:192.0.2.1" << "" << 3 << 5 << 1 << 3;
+    QTest::newRow("mapped: 192 is in group 6") << "::ffff:192.0.2.1" << "" << 8 << 6 << 0 << 7;
+    QTest::newRow("mapped: the middle dot, after group 6") << "::ffff:192.0.2.1" << "" << 12 << 6 << 4 << 12;
+    QTest::newRow("mapped: 2.1 is in group 7") << "::ffff:192.0.2.1" << "" << 15 << 7 << 0 << 13;
+    // clang-format on
+}
+
+// The canonical text maps onto the groups that show it: moving the editor's cursor moves the
+// focus into the group that holds the place, and the cursor read back is that group's.
+void tst_Accessibility::ipv6TextMapsOntoTheGroups()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, typed);
+    QFETCH(int, offset);
+    QFETCH(int, group);
+    QFETCH(int, groupOffset);
+    QFETCH(int, back);
+
+    Host6Window w;
+    QVERIFY(w.showAndFocus(0));
+    w.editor->setAddress(set);
+    typeKeys(typed);
+    QAccessibleTextInterface *text = accessibleOf(w.editor)->textInterface();
+    QVERIFY(text);
+    text->setCursorPosition(offset);
+    QCOMPARE(QApplication::focusWidget(), w.groups.at(group));
+    QCOMPARE(w.groups.at(group)->cursorPosition(), groupOffset);
+    QCOMPARE(text->cursorPosition(), back);
+}
+
+// Characters and points are found in the groups and colons that show them, and a zero group
+// inside "::" has its cursor at the colons.
+void tst_Accessibility::ipv6TextFollowsTheGroups()
+{
+    Host6Window w;
+    w.editor->setAddress(QStringLiteral("2001:db8::1"));
+    QVERIFY(w.showAndFocus(1));
+    QAccessibleInterface *editor = accessibleOf(w.editor);
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(wholeText(text), QStringLiteral("2001:db8::1"));
+    w.groups.at(1)->setCursorPosition(2);
+    QCOMPARE(text->cursorPosition(), 7);
+    QCOMPARE(editor->focusChild()->object(), w.groups.at(1));
+    w.groups.at(4)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(text->cursorPosition(), 9);
+
+    const auto colons = w.editor->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(colons.size(), 7);
+    auto global = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    // "2001" is 0-3, its colon 4, "db8" 5-7, "::" 8-9 after groups 1 and 6, "1" 10.
+    QVERIFY(global(w.groups.at(0)).contains(text->characterRect(3)));
+    QCOMPARE(text->characterRect(4), global(colons.at(0)));
+    QVERIFY(global(w.groups.at(1)).contains(text->characterRect(5)));
+    QCOMPARE(text->characterRect(8), global(colons.at(1)));
+    QCOMPARE(text->characterRect(9), global(colons.at(6)));
+    QVERIFY(global(w.groups.at(7)).contains(text->characterRect(10)));
+    QVERIFY(text->characterRect(11).isNull());
+    const QRect d = text->characterRect(5);
+    QCOMPARE(text->offsetAtPoint(QPoint(d.left() + d.width() / 4, d.center().y())), 5);
+
+    for (int i = 0; i < 8; ++i) {
+        const QPoint centre = w.groups.at(i)->mapToGlobal(w.groups.at(i)->rect().center());
+        QAccessibleInterface *hit = editor->childAt(centre.x(), centre.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), w.groups.at(i));
+    }
+    const QPoint colon = colons.at(3)->mapToGlobal(colons.at(3)->rect().center());
+    QVERIFY(!editor->childAt(colon.x(), colon.y()));
+}
+
+void tst_Accessibility::ipv6EditsPassTheGate_data()
+{
+    QTest::addColumn<int>("group"); // -1: the editor's value
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("after"); // the groups, from 2001:db8:0:0:0:0:0:1
+
+    const QString held = QStringLiteral("2001:db8:0:0:0:0:0:1");
+    // clang-format off
+    QTest::newRow("the editor's value") << -1 << "value" << 0 << 0 << "fe80::1" << false
+        << "fe80:0:0:0:0:0:0:1";
+    QTest::newRow("the editor's value in another form") << -1 << "value" << 0 << 0
+        << "FE80:0:0:0:0:0:0:00A1" << false << "fe80:0:0:0:0:0:0:a1";
+    QTest::newRow("the editor's value, a mapped address") << -1 << "value" << 0 << 0
+        << "::ffff:192.0.2.1" << false << "0:0:0:0:0:ffff:c000:201";
+    QTest::newRow("the editor's value with :: twice: ignored") << -1 << "value" << 0 << 0
+        << "fe80::1::2" << false << held;
+    QTest::newRow("the editor's value with a prefix: ignored, as the setter ignores it")
+        << -1 << "value" << 0 << 0 << "fe80::/64" << false << held;
+    QTest::newRow("the editor's value empty: cleared") << -1 << "value" << 0 << 0 << "" << false
+        << ":::::::";
+    QTest::newRow("a group's value") << 7 << "value" << 0 << 0 << "abcd" << false
+        << "2001:db8:0:0:0:0:0:abcd";
+    QTest::newRow("a group's value with a fifth digit: refused") << 7 << "value" << 0 << 0
+        << "12345" << false << held;
+    QTest::newRow("a group's value beyond f: refused") << 7 << "value" << 0 << 0 << "xyz"
+        << false << held;
+    QTest::newRow("insert a hex digit") << 1 << "insert" << 3 << 0 << "f" << false
+        << "2001:db8f:0:0:0:0:0:1";
+    QTest::newRow("insert a fifth digit: refused") << 0 << "insert" << 4 << 0 << "f" << false
+        << held;
+    QTest::newRow("insert a colon: refused") << 0 << "insert" << 4 << 0 << ":" << false << held;
+    QTest::newRow("delete") << 1 << "delete" << 0 << 1 << "" << false << "2001:b8:0:0:0:0:0:1";
+    QTest::newRow("replace") << 0 << "replace" << 0 << 4 << "FE80" << false
+        << "FE80:db8:0:0:0:0:0:1";
+    QTest::newRow("read-only: the editor's value") << -1 << "value" << 0 << 0 << "::1" << true
+        << held;
+    QTest::newRow("read-only: a group's value") << 7 << "value" << 0 << 0 << "2" << true << held;
+    QTest::newRow("read-only: insert") << 1 << "insert" << 0 << 0 << "1" << true << held;
+    // clang-format on
+}
+
+// What assistive technology writes goes through the editor's model as the setter and typing
+// do: a group holds one to four hex digits, the value is an address or nothing, read-only holds
+// both back, and nothing is warned about.
+void tst_Accessibility::ipv6EditsPassTheGate()
+{
+    QFETCH(int, group);
+    QFETCH(QString, operation);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, after);
+
+    Host6Window w;
+    w.editor->setWarningStyle(Dotquad6::ToolTipWarning);
+    w.editor->setAddress(QStringLiteral("2001:db8::1"));
+    w.editor->setReadOnly(readOnly);
+    QVERIFY(w.showAndFocus(0));
+    QSignalSpy rejected(w.editor, &Dotquad6::groupRejected);
+    QAccessibleInterface *iface =
+            accessibleOf(group < 0 ? static_cast<QObject *>(w.editor) : w.groups.at(group));
+    QCOMPARE(iface->state().readOnly, readOnly);
+    if (operation == QLatin1String("value")) {
+        iface->setText(QAccessible::Value, text);
+    } else {
+        QAccessibleEditableTextInterface *edit = iface->editableTextInterface();
+        QVERIFY(edit);
+        if (operation == QLatin1String("insert"))
+            edit->insertText(start, text);
+        else if (operation == QLatin1String("delete"))
+            edit->deleteText(start, end);
+        else
+            edit->replaceText(start, end, text);
+    }
+    QCOMPARE(w.shown(), after);
+    QCOMPARE(rejected.count(), 0);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(tst_Accessibility)

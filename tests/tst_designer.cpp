@@ -37,6 +37,9 @@ class tst_Designer : public QObject
 private Q_SLOTS:
     void pluginDescribesTheWidget();
     void pluginDescribesTheIpv6Widget();
+    void pluginTexts_data();
+    void pluginTexts();
+    void pluginIconsDiffer();
     void uiLoaderCreatesWorkingEditor();
     void uiLoaderLoadsForm();
     void uiLoaderSetsStoredAddress();
@@ -96,6 +99,57 @@ void tst_Designer::pluginDescribesTheIpv6Widget()
     editor->setCurrentFocus();
     typeKeys(QStringLiteral("fe80::1"));
     QCOMPARE(editor->address(), QStringLiteral("fe80::1"));
+}
+
+void tst_Designer::pluginTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("whatsThis");
+    QTest::addColumn<QString>("domXml");
+    QTest::newRow("Dotquad") << "Dotquad"
+                             << "IPv4 address editor"
+                             << "A line edit that takes an IPv4 address in four octet fields."
+                             << "<ui language=\"c++\" displayname=\"Dotquad\">\n"
+                                " <widget class=\"Dotquad\" name=\"dotquad\"/>\n"
+                                "</ui>\n";
+    QTest::newRow("Dotquad6") << "Dotquad6"
+                              << "IPv6 address editor"
+                              << "A line edit that takes an IPv6 address in eight group fields."
+                              << "<ui language=\"c++\" displayname=\"Dotquad6\">\n"
+                                 " <widget class=\"Dotquad6\" name=\"dotquad6\"/>\n"
+                                 "</ui>\n";
+}
+
+// What Designer's widget box shows of each editor, and the form text it puts a new one in.
+void tst_Designer::pluginTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, whatsThis);
+    QFETCH(QString, domXml);
+    QPluginLoader loader(QStringLiteral(DOTQUAD_PLUGIN_FILE));
+    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+    QDesignerCustomWidgetInterface *plugin = widgetOf(loader.instance(), name);
+    QVERIFY(plugin);
+    QCOMPARE(plugin->toolTip(), toolTip);
+    QCOMPARE(plugin->whatsThis(), whatsThis);
+    QCOMPARE(plugin->domXml(), domXml);
+}
+
+// Each editor has its own icon in the widget box.
+void tst_Designer::pluginIconsDiffer()
+{
+    QPluginLoader loader(QStringLiteral(DOTQUAD_PLUGIN_FILE));
+    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+    QDesignerCustomWidgetInterface *ipv4 = widgetOf(loader.instance(), QStringLiteral("Dotquad"));
+    QDesignerCustomWidgetInterface *ipv6 = widgetOf(loader.instance(), QStringLiteral("Dotquad6"));
+    QVERIFY(ipv4 && ipv6);
+    const QImage four = ipv4->icon().pixmap(22, 22).toImage();
+    const QImage six = ipv6->icon().pixmap(22, 22).toImage();
+    QCOMPARE(four.size(), QSize(22, 22));
+    QCOMPARE(six.size(), QSize(22, 22));
+    QVERIFY(four != six);
 }
 
 void tst_Designer::uiLoaderCreatesWorkingEditor()

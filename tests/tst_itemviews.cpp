@@ -10,7 +10,11 @@
 #include <dotquaddelegate.h>
 
 #include <QDataWidgetMapper>
+#include <QHash>
+#include <QImage>
 #include <QItemEditorFactory>
+#include <QPersistentModelIndex>
+#include <QProxyStyle>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void ipv6ColumnCommits_data();
     void ipv6ColumnCommits();
     void ipv6ColumnSizeHintFitsTheEditor();
+    void cellsPaintedAsTheEditorShows_data();
+    void cellsPaintedAsTheEditorShows();
 };
 
 void tst_ItemViews::cleanup()
@@ -392,6 +398,23 @@ void tst_ItemViews::delegateWarningStyle()
 
 namespace {
 
+// The application's style, noting the text of each cell as the view's delegate has it drawn.
+class PaintedTexts : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+                texts.insert(item->index, item->text);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<QPersistentModelIndex, QString> texts;
+};
+
 // One delegate for the whole table, told that column 2 holds IPv6 addresses.
 class Table6Window : public QWidget
 {
@@ -401,7 +424,10 @@ public:
         , view(new QTableView(this))
         , delegate(new DotquadDelegate(view))
         , outside(new QLineEdit(this))
+        , style(new PaintedTexts)
     {
+        style->setParent(this);
+        view->setStyle(style);
         model->appendRow({new QStandardItem(QStringLiteral("router")),
                           new QStandardItem(QStringLiteral("10.0.0.1")),
                           new QStandardItem(QStringLiteral("2001:DB8:0:0:0:0:0:1"))});
@@ -442,16 +468,24 @@ public:
 
     bool editorOpen() const { return view->viewport()->findChild<QLineEdit *>() != nullptr; }
 
-    // What the delegate paints for the cell.
-    QString painted(int row) const
+    // The text the delegate has the style draw for the cell, as the view paints it now.
+    QString painted(int row, int column = 2) const
     {
-        return delegate->displayText(model->index(row, 2).data(), view->locale());
+        style->texts.clear();
+        view->viewport()->grab();
+        return style->texts.value(model->index(row, column), QStringLiteral("<not painted>"));
+    }
+
+    QImage cellImage(int row, int column) const
+    {
+        return view->viewport()->grab(view->visualRect(model->index(row, column))).toImage();
     }
 
     QStandardItemModel *model;
     QTableView *view;
     DotquadDelegate *delegate;
     QLineEdit *outside;
+    PaintedTexts *style;
 };
 
 QStringList groupsOf(const Dotquad6 *editor)
@@ -554,6 +588,57 @@ void tst_ItemViews::ipv6ColumnSizeHintFitsTheEditor()
                                 .arg(w.view->columnWidth(2))
                                 .arg(editor->minimumSizeHint().width())));
     QVERIFY(w.view->columnWidth(1) < w.view->columnWidth(2));
+}
+
+void tst_ItemViews::cellsPaintedAsTheEditorShows_data()
+{
+    QTest::addColumn<int>("column"); // 1 holds IPv4 addresses, 2 IPv6 ones
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("painted");
+
+    // clang-format off
+    QTest::newRow("IPv6: upper case and zero groups written out")
+        << 2 << "2001:0DB8:0:0:0:0:0:1" << "2001:db8::1";
+    QTest::newRow("IPv6: an IPv4-mapped address in upper case")
+        << 2 << "::FFFF:192.0.2.1" << "::ffff:192.0.2.1";
+    QTest::newRow("IPv6: the full form with leading zeros")
+        << 2 << "fe80:0000:0000:0000:0000:0000:0000:0001" << "fe80::1";
+    QTest::newRow("IPv6: hex tail of a mapped address, dotted")
+        << 2 << "0:0:0:0:0:ffff:c000:201" << "::ffff:192.0.2.1";
+    QTest::newRow("IPv6: blanks around, as the editor takes it")
+        << 2 << " 2001:db8::1 " << "2001:db8::1";
+    QTest::newRow("IPv6: canonical already") << 2 << "2001:db8::1" << "2001:db8::1";
+    QTest::newRow("IPv6: two :: is no address, as it is")
+        << 2 << "2001:DB8::1::2" << "2001:DB8::1::2";
+    QTest::newRow("IPv6: a prefix, which the editor does not take, as it is")
+        << 2 << "2001:DB8::/32" << "2001:DB8::/32";
+    QTest::newRow("IPv6: a word as it is") << 2 << "unknown" << "unknown";
+    QTest::newRow("IPv6: an IPv4 address as it is") << 2 << "192.0.2.1" << "192.0.2.1";
+    QTest::newRow("IPv4: leading zeros as they are") << 1 << "010.000.000.001" << "010.000.000.001";
+    QTest::newRow("IPv4: an IPv6 text as it is") << 1 << "2001:0DB8::1" << "2001:0DB8::1";
+    // clang-format on
+}
+
+// A cell is painted with the text the editor would show and write back; every other cell, and
+// every text that is no address, exactly as Qt's own delegate paints it, as in 1.3.
+void tst_ItemViews::cellsPaintedAsTheEditorShows()
+{
+    QFETCH(int, column);
+    QFETCH(QString, stored);
+    QFETCH(QString, painted);
+
+    Table6Window w;
+    w.model->setData(w.model->index(0, column), stored);
+    w.view->setColumnWidth(column, 400); // every text whole, none elided
+    QVERIFY(w.showAndActivate());
+    QCOMPARE(w.painted(0, column), painted);
+    const QImage image = w.cellImage(0, column);
+
+    // The same cell painted by Qt's delegate, holding the text expected.
+    w.model->setData(w.model->index(0, column), painted);
+    w.view->setItemDelegate(new QStyledItemDelegate(w.view));
+    QCOMPARE(w.painted(0, column), painted);
+    QCOMPARE(w.cellImage(0, column), image);
 }
 
 QTEST_MAIN(tst_ItemViews)

@@ -180,3 +180,43 @@ def test_delegate_edits_an_ipv6_column(qtbot):
     assert model.item(0, 1).text() == "fe80::1:2"
     assert delegate.displayText(model.item(0, 1).text(), view.locale()) == "fe80::1:2"
     assert model.item(0, 0).text() == "10.0.0.1"
+
+
+class NotingDelegate(DotquadDelegate):
+    """A Python subclass that adds to the option, as a host styling its cells does."""
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.painted = {}
+
+    def initStyleOption(self, option, index):
+        super().initStyleOption(option, index)
+        self.painted[(index.row(), index.column())] = option.text
+
+
+@pytest.mark.parametrize("subclass", [False, True], ids=["DotquadDelegate", "Python subclass"])
+def test_ipv6_cells_painted_canonically(qtbot, subclass):
+    model = qt.QtGui.QStandardItemModel(0, 2)
+    model.appendRow([qt.QtGui.QStandardItem("010.0.0.1"),
+                     qt.QtGui.QStandardItem("2001:0DB8:0:0:0:0:0:1")])
+    model.appendRow([qt.QtGui.QStandardItem("10.0.0.2"),
+                     qt.QtGui.QStandardItem("::FFFF:192.0.2.1")])
+    view = qt.QtWidgets.QTableView()
+    qtbot.addWidget(view)
+    view.setModel(model)
+    delegate = NotingDelegate(view) if subclass else DotquadDelegate(view)
+    delegate.setIPv6Column(1)
+    view.setItemDelegate(delegate)
+
+    expected = {(0, 0): "010.0.0.1", (0, 1): "2001:db8::1",
+                (1, 0): "10.0.0.2", (1, 1): "::ffff:192.0.2.1"}
+    if subclass:
+        view.resize(600, 200)
+        view.show()
+        view.viewport().grab()  # painted: the view asks the delegate for each cell's option
+        assert delegate.painted == expected
+    else:
+        for (row, column), text in expected.items():
+            option = qt.QtWidgets.QStyleOptionViewItem()
+            delegate.initStyleOption(option, model.index(row, column))
+            assert option.text == text

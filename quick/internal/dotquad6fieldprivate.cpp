@@ -22,16 +22,6 @@ FieldView *Dotquad6FieldPrivate::makeView()
     return FieldView::create(q, shape);
 }
 
-void Dotquad6FieldPrivate::fieldChanged(int field, const QString &text)
-{
-    model.fieldChanged(field, text);
-}
-
-bool Dotquad6FieldPrivate::isShowing(int field) const
-{
-    return model.isShowing(field);
-}
-
 QString Dotquad6FieldPrivate::joinedText() const
 {
     return model.joinedText();

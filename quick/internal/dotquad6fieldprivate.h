@@ -30,8 +30,6 @@ private:
     void warningStyleChanged() override;
     void readOnlyChanged() override;
 
-    void fieldChanged(int field, const QString &text) override;
-    bool isShowing(int field) const override;
     QString joinedText() const override;
     void reportText(const QString &text) override;
     void reportAcceptable() override;

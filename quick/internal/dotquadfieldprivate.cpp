@@ -21,16 +21,6 @@ FieldView *DotquadFieldPrivate::makeView()
     return FieldView::create(q, shape);
 }
 
-void DotquadFieldPrivate::fieldChanged(int field, const QString &text)
-{
-    model.fieldChanged(field, text);
-}
-
-bool DotquadFieldPrivate::isShowing(int field) const
-{
-    return model.isShowing(field);
-}
-
 QString DotquadFieldPrivate::joinedText() const
 {
     return model.dottedText();

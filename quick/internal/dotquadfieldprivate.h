@@ -30,8 +30,6 @@ public:
     void readOnlyChanged() override;
 
 private:
-    void fieldChanged(int field, const QString &text) override;
-    bool isShowing(int field) const override;
     QString joinedText() const override;
     void reportText(const QString &text) override;
     void reportAcceptable() override;

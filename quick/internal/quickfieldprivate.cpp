@@ -215,7 +215,7 @@ void QuickFieldPrivate::deliverTextChanged()
     // technology's.
     if (personEditing() && QAccessible::isActive())
         announceTextChange(inputs[field], model->text(field), text);
-    if (!isShowing(field) && !personEditing() && text != model->text(field)) {
+    if (!model->isShowing(field) && !personEditing() && text != model->text(field)) {
         // Neither the model nor the person's own editing: assistive technology, or code, set
         // the text property. It passes the same gate as a person's entry, or is taken back.
         QPointer<QObject> guard(editor);
@@ -224,11 +224,11 @@ void QuickFieldPrivate::deliverTextChanged()
             members->text.write(inputs[field], model->text(field));
         return;
     }
-    fieldChanged(field, text);
+    model->fieldChanged(field, text);
     changedSinceFinished = true;
     describeOctets();
     // A change the model made is reported at textShown(), outside the input's own code.
-    if (isShowing(field))
+    if (model->isShowing(field))
         return;
     QPointer<QObject> guard(editor);
     reportText(joinedText());
@@ -262,7 +262,7 @@ void QuickFieldPrivate::showFieldText(int field, const QString &text)
     if (inputs[field] && inputText(field) != text) {
         members->text.write(inputs[field], text);
     } else {
-        fieldChanged(field, text);
+        model->fieldChanged(field, text);
         changedSinceFinished = true;
         describeOctets();
     }

@@ -62,9 +62,6 @@ protected:
     void readOnlyShown();
 
     // --- The family's.
-    // The model's fieldChanged() and isShowing(), which each family's model has of its own.
-    virtual void fieldChanged(int field, const QString &text) = 0;
-    virtual bool isShowing(int field) const = 0;
     // The fields' texts joined by the family's separator, as the editor's text reads.
     virtual QString joinedText() const = 0;
     virtual void reportText(const QString &text) = 0;

@@ -8,7 +8,7 @@
 #include <QStringBuilder>
 
 AddressModel::AddressModel(QObject *owner, View *view)
-    : FieldModel(owner, 4, AddressRules::longestOctet, false)
+    : FieldModel(owner, view, 4, AddressRules::longestOctet, false)
     , frontEnd(view)
 {
 }
@@ -56,38 +56,6 @@ void AddressModel::fieldChanged(int field, const QString &text)
     changed();
 }
 
-void AddressModel::settle()
-{
-    if (reportsHeld())
-        return;
-    const QString now = address();
-    if (pendingPrefix < 0) {
-        if (now != reportedAddress) {
-            reportedAddress = now;
-            frontEnd->addressChanged(now);
-        }
-        return;
-    }
-    // A pasted prefix is told once the address it came with is.
-    const int prefix = pendingPrefix;
-    pendingPrefix = -1;
-    QPointer<QObject> guard(owner);
-    if (now != reportedAddress) {
-        reportedAddress = now;
-        frontEnd->addressChanged(now);
-        if (!guard)
-            return;
-    }
-    frontEnd->prefixPasted(prefix);
-}
-
-void AddressModel::show(int field, const QString &text)
-{
-    showing = field;
-    frontEnd->showText(field, text);
-    showing = -1;
-}
-
 void AddressModel::setMode(AddressRules::Mode mode)
 {
     if (mode == constraints.mode)
@@ -113,22 +81,6 @@ bool AddressModel::checksOnLeaving(int field) const
 {
     return constraints.mode == AddressRules::Mode::Netmask
             || !AddressRules::isDefaultRange(constraints.ranges[field]);
-}
-
-void AddressModel::setWarningStyle(int value)
-{
-    if (value < DialogWarning || value > NoWarning || value == style)
-        return;
-    style = WarningStyle(value);
-    frontEnd->warningStyleChanged();
-}
-
-void AddressModel::setReadOnly(bool value)
-{
-    if (value == readOnly)
-        return;
-    readOnly = value;
-    frontEnd->readOnlyChanged();
 }
 
 bool AddressModel::setAddressText(const QString &text)
@@ -162,13 +114,7 @@ bool AddressModel::requestText(int field, const QString &text, Source source)
             return false;
         }
     }
-    if (text == texts[field])
-        return true;
-    QPointer<QObject> guard(owner);
-    const Change change(this);
-    show(field, text);
-    if (guard)
-        frontEnd->textShown(field);
+    showRequested(field, text);
     return true;
 }
 
@@ -258,22 +204,6 @@ AddressModel::Paste AddressModel::judgePaste(int field, const QString &text) con
     return result;
 }
 
-bool AddressModel::paste(const Paste &paste, Source source)
-{
-    if (paste.outcome == Paste::Refused)
-        return reject(paste.refusedField, paste.refused, paste.message, source);
-    if (paste.outcome != Paste::Taken || readOnly)
-        return true;
-    QPointer<QObject> guard(owner);
-    {
-        const Change change(this);
-        pendingPrefix = paste.prefix;
-        if (!showAll(paste.first, paste.octets))
-            return false;
-    }
-    return guard;
-}
-
 AddressRules::MaskCheck AddressModel::checkMask() const
 {
     return AddressRules::checkMask(fieldTexts(), constraints);
@@ -293,18 +223,4 @@ bool AddressModel::replaceMask(const QStringList &refused)
             return false;
     }
     return guard;
-}
-
-bool AddressModel::showAll(int first, const QStringList &octets)
-{
-    QPointer<QObject> guard(owner);
-    for (int i = 0; i < octets.size(); ++i) {
-        show(first + i, octets.at(i));
-        if (!guard)
-            return false;
-        frontEnd->textShown(first + i);
-        if (!guard)
-            return false;
-    }
-    return true;
 }

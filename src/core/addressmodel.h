@@ -25,30 +25,22 @@ QT_END_NAMESPACE
 class AddressModel final : public FieldModel
 {
 public:
-    // What the front end shows and reports. The model calls it; nothing here calls the model
-    // back except fieldChanged(), from showText().
-    class View
+    // What the front end shows and reports: FieldModel's reports, and IPv4's own.
+    class View : public FieldModel::View
     {
     public:
-        // Puts `text` into field `field`; the front end's field then tells fieldChanged().
-        virtual void showText(int field, const QString &text) = 0;
-        // A change the model made to field `field` is done: the front end may report the field's
-        // change now, outside its own text-setting code.
-        virtual void textShown(int field) = 0;
-        virtual void addressChanged(const QString &address) = 0;
         // Before any warning; `source` says whether the person is to be warned.
         virtual void octetRejected(int field, const QString &text, const QString &message,
                                    Source source) = 0;
-        virtual void prefixPasted(int prefixLength) = 0;
         virtual void modeChanged() = 0;
-        virtual void warningStyleChanged() = 0;
-        virtual void readOnlyChanged() = 0;
+        // An IPv4 paste brings no zone.
+        void zonePasted(const QString &) final { }
 
     protected:
         ~View() = default;
     };
 
-    // `owner` is the front end's object that owns the model; while it lives, the model does.
+    // `owner` as FieldModel's.
     AddressModel(QObject *owner, View *view);
 
     View *view() const { return frontEnd; }
@@ -65,12 +57,7 @@ public:
     // The address as a number, 0 and false while it is empty.
     quint32 number(bool *ok) const;
 
-    // Field `field` now holds `text`, whatever changed it, the person's typing inside Qt's own
-    // line-edit code included. Outside a Change the address is reported on the next turn of the
-    // event loop, where that code is no longer on the stack.
-    void fieldChanged(int field, const QString &text);
-    // Whether field `field`'s change comes from the model (showText), not from the person.
-    bool isShowing(int field) const { return showing == field; }
+    void fieldChanged(int field, const QString &text) override;
 
     // --- What the fields take.
     AddressRules::Mode mode() const { return constraints.mode; }
@@ -82,10 +69,6 @@ public:
     // Whether field `field` is checked when focus leaves it: in a netmask, or with a range.
     bool checksOnLeaving(int field) const override;
     bool checksWhole() const override { return constraints.mode == AddressRules::Mode::Netmask; }
-
-    // Ignored for a value that is no WarningStyle.
-    void setWarningStyle(int style);
-    void setReadOnly(bool readOnly);
 
     // --- Requests: the host's, assistive technology's and a paste's changes, judged here
     // before any field changes. What the person types is not asked first: the field's validator
@@ -123,9 +106,6 @@ public:
     // (Ignored); a shorter one is the field's own paste (NoAddress).
     // The verdict on pasting `text` into field `field`; nothing changes.
     Paste judgePaste(int field, const QString &text) const override;
-    // Fills the fields as `paste` says, or reports its refusal (octetRejected) and changes
-    // nothing. False when that deleted the model.
-    bool paste(const Paste &paste, Source source) override;
 
     // The check of a whole netmask, once the person is done with it: which field breaks the
     // ones-then-zeros order, with the refusal and the replacement; field -1 when none does.
@@ -135,19 +115,11 @@ public:
     bool replaceMask(const QStringList &refused) override;
 
 private:
-    void show(int field, const QString &text);
-    // Shows `octets` in the fields from `first` on, each reported; false once the model is gone.
-    bool showAll(int first, const QStringList &octets);
-    void settle() override;
-
     View *const frontEnd;
     QString texts[4];
     AddressRules::Constraints constraints;
     mutable QString cachedAddress;
     mutable bool addressStale = false;
-    QString reportedAddress;
-    int pendingPrefix = -1;
-    int showing = -1;
 };
 
 #endif // ADDRESSMODEL_H

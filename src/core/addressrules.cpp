@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "addressrules.h"
+#include "pastetext.h"
 
 namespace AddressRules {
 
@@ -304,31 +305,9 @@ namespace {
     // The longest text that holds an address: "255.255.255.255/32".
     constexpr int longestPaste = longestAddress + 3;
 
-    bool isSlash(QChar c)
-    {
-        return c == QLatin1Char('/') || c.unicode() == 0xFF0F; // FULLWIDTH SOLIDUS
-    }
-
-    // Digits of any script, one at least.
-    bool isDigits(QStringView text)
-    {
-        if (text.isEmpty())
-            return false;
-        for (const QChar c : text) {
-            if (!c.isDigit())
-                return false;
-        }
-        return true;
-    }
-
-    // The digits in ASCII, as a warning names them.
-    QString asciiDigits(QStringView digits)
-    {
-        QString ascii;
-        for (const QChar c : digits)
-            ascii += QLatin1Char(char('0' + c.digitValue()));
-        return ascii;
-    }
+    using PasteText::asciiDigits;
+    using PasteText::isDigits;
+    using PasteText::isSlash;
 
     // Groups of digits between separators; empty unless two to four, each of digits.
     QList<QStringView> digitGroups(QStringView text)

@@ -4,10 +4,12 @@
 #include "fieldmodel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
-FieldModel::FieldModel(QObject *owner, int count, int width, bool spellsKeys)
+FieldModel::FieldModel(QObject *owner, View *view, int count, int width, bool spellsKeys)
     : owner(owner)
+    , reportsTo(view)
     , count(count)
     , width(width)
     , spelling(spellsKeys)
@@ -35,6 +37,105 @@ FieldModel::Change::~Change()
     model->innermostChange = outer;
     --model->openChanges;
     model->settle();
+}
+
+void FieldModel::setWarningStyle(int value)
+{
+    if (value < DialogWarning || value > NoWarning || value == style)
+        return;
+    style = WarningStyle(value);
+    reportsTo->warningStyleChanged();
+}
+
+void FieldModel::setReadOnly(bool value)
+{
+    if (value == readOnly)
+        return;
+    readOnly = value;
+    reportsTo->readOnlyChanged();
+}
+
+void FieldModel::show(int field, const QString &text)
+{
+    showing = field;
+    reportsTo->showText(field, text);
+    showing = -1;
+}
+
+void FieldModel::showRequested(int field, const QString &text)
+{
+    if (text == this->text(field))
+        return;
+    QPointer<QObject> guard(owner);
+    const Change change(this);
+    show(field, text);
+    if (guard)
+        reportsTo->textShown(field);
+}
+
+bool FieldModel::showAll(int first, const QStringList &texts)
+{
+    QPointer<QObject> guard(owner);
+    for (int i = 0; i < texts.size() && first + i < count; ++i) {
+        show(first + i, texts.at(i));
+        if (!guard)
+            return false;
+        reportsTo->textShown(first + i);
+        if (!guard)
+            return false;
+    }
+    return true;
+}
+
+bool FieldModel::paste(const Paste &paste, Source source)
+{
+    if (paste.outcome == Paste::Refused)
+        return reject(paste.refusedField, paste.refused, paste.message, source);
+    if (paste.outcome != Paste::Taken || readOnly)
+        return true;
+    QPointer<QObject> guard(owner);
+    {
+        const Change change(this);
+        pendingPrefix = paste.prefix;
+        pendingZone = paste.zone;
+        if (!showAll(paste.first, paste.octets))
+            return false;
+    }
+    return guard;
+}
+
+void FieldModel::settle()
+{
+    if (reportsHeld())
+        return;
+    const QString now = address();
+    if (pendingPrefix < 0 && pendingZone.isEmpty()) {
+        // Every key ends here: no guard needed, as nothing follows the report.
+        if (now != reportedAddress) {
+            reportedAddress = now;
+            reportsTo->addressChanged(now);
+        }
+        return;
+    }
+    QPointer<QObject> guard(owner);
+    if (now != reportedAddress) {
+        reportedAddress = now;
+        reportsTo->addressChanged(now);
+        if (!guard)
+            return;
+    }
+    if (pendingPrefix >= 0) {
+        const int prefix = pendingPrefix;
+        pendingPrefix = -1;
+        reportsTo->prefixPasted(prefix);
+        if (!guard)
+            return;
+    }
+    if (!pendingZone.isEmpty()) {
+        QString zone;
+        zone.swap(pendingZone);
+        reportsTo->zonePasted(zone);
+    }
 }
 
 void FieldModel::releaseReports()

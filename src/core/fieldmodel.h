@@ -20,9 +20,10 @@ QT_END_NAMESPACE
 // text they spell (spellsKeys()). The separator keys of IPv4 are separatorkeys.h's, IPv6's ":"
 // the typing model's.
 //
-// Also the part both families share: the warning style, read-only, and the reports held back
-// while a change is open. The front end's slots may delete the front end, and the model with it,
-// on any report: after each report the model touches nothing of itself unless its owner lives.
+// Also the part both families share: the reports every front end hears (View), the warning
+// style, read-only, putting texts into the fields, and reporting the address, held back while
+// a change is open. The front end's slots may delete the front end, and the model with it, on
+// any report: after each report the model touches nothing of itself unless its owner lives.
 class FieldModel
 {
 public:
@@ -31,6 +32,28 @@ public:
 
     // Where a request comes from: only a person's is warned about in the warning style.
     enum class Source { Person, Host, Assistive };
+
+    // What the front end shows and reports, for either family; each family's View adds its own
+    // reports. The model calls it; nothing here calls the model back except fieldChanged(), from
+    // showText().
+    class View
+    {
+    public:
+        // Puts `text` into field `field`; the front end's field then tells fieldChanged().
+        virtual void showText(int field, const QString &text) = 0;
+        // A change the model made to field `field` is done: the front end may report the field's
+        // change now, outside its own text-setting code.
+        virtual void textShown(int field) = 0;
+        virtual void addressChanged(const QString &address) = 0;
+        // After the address a paste brought: its "/N", then its "%zone" (IPv6's).
+        virtual void prefixPasted(int prefixLength) = 0;
+        virtual void zonePasted(const QString &zone) = 0;
+        virtual void warningStyleChanged() = 0;
+        virtual void readOnlyChanged() = 0;
+
+    protected:
+        ~View() = default;
+    };
 
     virtual ~FieldModel();
     FieldModel(const FieldModel &) = delete;
@@ -65,7 +88,17 @@ public:
     // The most characters a field holds.
     int fieldWidth() const { return width; }
     WarningStyle warningStyle() const { return style; }
+    // Ignored for a value that is no WarningStyle.
+    void setWarningStyle(int style);
     bool isReadOnly() const { return readOnly; }
+    void setReadOnly(bool readOnly);
+
+    // Field `field` now holds `text`, whatever changed it, the person's typing inside the
+    // toolkit's own line-edit code included. Outside a Change the address is reported on the
+    // next turn of the event loop, where that code is no longer on the stack.
+    virtual void fieldChanged(int field, const QString &text) = 0;
+    // Whether field `field`'s change comes from the model (showText), not from the person.
+    bool isShowing(int field) const { return showing == field; }
 
     virtual QString text(int field) const = 0;
     virtual QStringList fieldTexts() const = 0;
@@ -111,9 +144,9 @@ public:
     };
     // The verdict on pasting `text` into field `field`; nothing changes.
     virtual Paste judgePaste(int field, const QString &text) const = 0;
-    // Fills the fields as `paste` says, or reports its refusal and changes nothing. False when
-    // that deleted the model.
-    virtual bool paste(const Paste &paste, Source source) = 0;
+    // Fills the fields as `paste` says, or reports its refusal and changes nothing; the prefix
+    // and the zone are reported after the address. False when that deleted the model.
+    virtual bool paste(const Paste &paste, Source source);
 
     // --- A family whose keys are read as the text they spell (IPv6's "::"): the controller
     // hands it every printable key and Backspace of a writable field instead of the field.
@@ -125,19 +158,29 @@ public:
     virtual int spell(int field, QChar key, bool selected, bool restart, bool *selectNow);
 
 protected:
-    FieldModel(QObject *owner, int count, int width, bool spellsKeys);
+    // `owner` is the front end's object that owns the model; while it lives, the model does.
+    FieldModel(QObject *owner, View *view, int count, int width, bool spellsKeys);
     // A field's text changed: outside a Change the address is reported on the next turn of the
     // event loop, where the toolkit's code that made the change is no longer on the stack.
     void changed();
-    // Reports the address, once no change is open and no report held.
-    virtual void settle() = 0;
+    // Reports the address if it changed, then what a paste brought with it, once no change is
+    // open and no report held.
+    void settle();
     bool reportsHeld() const { return openChanges > 0 || holds > 0; }
+
+    // Puts `text` into field `field` through the view, the change marked as the model's.
+    void show(int field, const QString &text);
+    // Field `field`'s text set on request, as one Change: nothing when it holds `text` already.
+    void showRequested(int field, const QString &text);
+    // Shows `texts` in the fields from `first` on, each reported; false once the model is gone.
+    bool showAll(int first, const QStringList &texts);
 
     QObject *const owner;
     WarningStyle style = DialogWarning;
     bool readOnly = false;
 
 private:
+    View *const reportsTo;
     const int count;
     const int width;
     const bool spelling;
@@ -145,6 +188,10 @@ private:
     int holds = 0;
     Change *innermostChange = nullptr;
     bool settlePosted = false;
+    int showing = -1;
+    QString reportedAddress;
+    int pendingPrefix = -1;
+    QString pendingZone;
 };
 
 #endif // FIELDMODEL_H

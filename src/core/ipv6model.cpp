@@ -10,7 +10,7 @@
 using Ipv6Rules::groupCount;
 
 Ipv6Model::Ipv6Model(QObject *owner, View *view)
-    : FieldModel(owner, groupCount, Ipv6Rules::longestGroup, true)
+    : FieldModel(owner, view, groupCount, Ipv6Rules::longestGroup, true)
     , frontEnd(view)
 {
 }
@@ -65,25 +65,9 @@ void Ipv6Model::fieldChanged(int field, const QString &text)
 {
     texts[field] = text;
     addressStale = true;
-    if (showing != field)
+    if (!isShowing(field))
         typingStale = true;
     changed();
-}
-
-void Ipv6Model::setWarningStyle(int value)
-{
-    if (value < DialogWarning || value > NoWarning || value == style)
-        return;
-    style = WarningStyle(value);
-    frontEnd->warningStyleChanged();
-}
-
-void Ipv6Model::setReadOnly(bool value)
-{
-    if (value == readOnly)
-        return;
-    readOnly = value;
-    frontEnd->readOnlyChanged();
 }
 
 bool Ipv6Model::setAddressText(const QString &text)
@@ -117,13 +101,7 @@ bool Ipv6Model::requestText(int field, const QString &text, Source source)
         return false;
     if (!text.isEmpty() && Ipv6Rules::groupValue(text) < 0)
         return false;
-    if (text == texts[field])
-        return true;
-    QPointer<QObject> guard(owner);
-    const Change change(this);
-    show(field, text);
-    if (guard)
-        frontEnd->textShown(field);
+    showRequested(field, text);
     return true;
 }
 
@@ -172,19 +150,10 @@ FieldModel::Paste Ipv6Model::judgePaste(int field, const QString &text) const
 
 bool Ipv6Model::paste(const Paste &paste, Source source)
 {
-    if (paste.outcome == Paste::Refused)
-        return reject(paste.refusedField, paste.refused, paste.message, source);
-    if (paste.outcome != Paste::Taken || readOnly)
-        return true;
-    QPointer<QObject> guard(owner);
-    {
-        const Change change(this);
-        pendingPrefix = paste.prefix;
-        pendingZone = paste.zone;
-        if (!showAll(paste.octets))
-            return false;
-    }
-    return guard;
+    // The typing starts again from what the fields are to show.
+    if (paste.outcome == Paste::Taken && !readOnly)
+        typingStale = true;
+    return FieldModel::paste(paste, source);
 }
 
 int Ipv6Model::spell(int field, QChar key, bool selected, bool restart, bool *selectNow)
@@ -213,51 +182,10 @@ int Ipv6Model::spell(int field, QChar key, bool selected, bool restart, bool *se
     return typing.focusedGroup();
 }
 
-void Ipv6Model::settle()
-{
-    if (reportsHeld())
-        return;
-    QPointer<QObject> guard(owner);
-    const QString now = address();
-    if (now != reportedAddress) {
-        reportedAddress = now;
-        frontEnd->addressChanged(now);
-        if (!guard)
-            return;
-    }
-    // A pasted prefix and zone are told once the address they came with is.
-    if (pendingPrefix >= 0) {
-        const int prefix = pendingPrefix;
-        pendingPrefix = -1;
-        frontEnd->prefixPasted(prefix);
-        if (!guard)
-            return;
-    }
-    if (!pendingZone.isEmpty()) {
-        QString zone;
-        zone.swap(pendingZone);
-        frontEnd->zonePasted(zone);
-    }
-}
-
-void Ipv6Model::show(int field, const QString &text)
-{
-    showing = field;
-    frontEnd->showText(field, text);
-    showing = -1;
-}
-
 bool Ipv6Model::showAll(const QStringList &groups)
 {
-    QPointer<QObject> guard(owner);
-    for (int i = 0; i < groupCount && i < groups.size(); ++i) {
-        show(i, groups.at(i));
-        if (!guard)
-            return false;
-        frontEnd->textShown(i);
-        if (!guard)
-            return false;
-    }
+    if (!FieldModel::showAll(0, groups))
+        return false;
     // The typing starts again from what the fields now show.
     typingStale = true;
     return true;

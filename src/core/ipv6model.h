@@ -18,19 +18,13 @@
 class Ipv6Model final : public FieldModel
 {
 public:
-    class View
+    // FieldModel's reports, and IPv6's own.
+    class View : public FieldModel::View
     {
     public:
-        // As AddressModel::View's.
-        virtual void showText(int field, const QString &text) = 0;
-        virtual void textShown(int field) = 0;
-        virtual void addressChanged(const QString &address) = 0;
+        // As AddressModel::View::octetRejected().
         virtual void groupRejected(int field, const QString &text, const QString &message,
                                    Source source) = 0;
-        virtual void prefixPasted(int prefixLength) = 0;
-        virtual void zonePasted(const QString &zone) = 0;
-        virtual void warningStyleChanged() = 0;
-        virtual void readOnlyChanged() = 0;
 
     protected:
         ~View() = default;
@@ -50,12 +44,7 @@ public:
     // The address as numbers; false while there is none.
     bool groups(Ipv6Rules::Address *address) const;
 
-    // Field `field` now holds `text`, whatever changed it (see AddressModel::fieldChanged).
-    void fieldChanged(int field, const QString &text);
-    bool isShowing(int field) const { return showing == field; }
-
-    void setWarningStyle(int style);
-    void setReadOnly(bool readOnly);
+    void fieldChanged(int field, const QString &text) override;
 
     // The host's setter: any form the rules read fills the eight groups as RFC 5952 writes
     // them; anything else changes nothing. True when taken.
@@ -87,8 +76,7 @@ public:
     int spell(int field, QChar key, bool selected, bool restart, bool *selectNow) override;
 
 private:
-    void settle() override;
-    void show(int field, const QString &text);
+    // FieldModel::showAll() of all eight groups, after which the typing starts again.
     bool showAll(const QStringList &groups);
 
     View *const frontEnd;
@@ -98,10 +86,6 @@ private:
     bool typingStale = false;
     mutable QString cachedAddress;
     mutable bool addressStale = false;
-    QString reportedAddress;
-    int pendingPrefix = -1;
-    QString pendingZone;
-    int showing = -1;
 };
 
 #endif // IPV6MODEL_H

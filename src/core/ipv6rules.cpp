@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ipv6rules.h"
+#include "pastetext.h"
 
 namespace Ipv6Rules {
 
@@ -257,21 +258,9 @@ QStringList groupTexts(const Address &address)
 
 namespace {
 
-    bool isSlash(QChar c)
-    {
-        return c == QLatin1Char('/') || c.unicode() == 0xFF0F; // FULLWIDTH SOLIDUS
-    }
-
-    bool isDigits(QStringView text)
-    {
-        if (text.isEmpty())
-            return false;
-        for (const QChar c : text) {
-            if (!c.isDigit())
-                return false;
-        }
-        return true;
-    }
+    using PasteText::asciiDigits;
+    using PasteText::isDigits;
+    using PasteText::isSlash;
 
     // Only the characters an address is written with, and a colon or a dot among them.
     bool isAddressShaped(QStringView text)
@@ -342,14 +331,6 @@ namespace {
                     && splitZone(slash < 0 ? text : text.left(slash), &shape);
         }
         return shaped ? shape : Shape();
-    }
-
-    QString asciiDigits(QStringView digits)
-    {
-        QString ascii;
-        for (const QChar c : digits)
-            ascii += QLatin1Char(char('0' + c.digitValue()));
-        return ascii;
     }
 
 } // namespace

@@ -60,6 +60,14 @@ public:
 
     /** @return a size that fits an address editor in the view's font. */
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    /**
+     * Qt's option for the cell at @p index, with an IPv6 cell's address in its canonical text
+     * (RFC 5952), whatever form the model holds it in; any other text as it is.
+     * @since 1.4
+     */
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 #endif // DOTQUADDELEGATE_H

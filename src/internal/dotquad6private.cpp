@@ -3,7 +3,6 @@
 
 #include "dotquad6private.h"
 #include "dotquad6.h"
-#include "editorframe.h"
 #include "groupfield.h"
 
 #include <QAccessible>
@@ -11,23 +10,10 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace {
-
-// As the widget's IPv4 editor: Return finishes at once, the tip waits for the key's release,
-// the message box is modal.
-FieldController::Options widgetOptions()
-{
-    FieldController::Options options;
-    options.tipAfterKeyRelease = true;
-    return options;
-}
-
-} // namespace
-
 Dotquad6Private::Dotquad6Private(Dotquad6 *editor)
     : QObject(editor)
     , model(this, this)
-    , controller(&model, this, this, widgetOptions())
+    , controller(&model, &frontEnd, this, WidgetFrontEnd::options())
     , editor(editor)
 {
     editor->QLineEdit::setReadOnly(true);
@@ -51,11 +37,7 @@ Dotquad6Private::Dotquad6Private(Dotquad6 *editor)
     layout->setSpacing(0);
     layout->setContentsMargins(1, 1, 2, 1);
     editor->setFocusProxy(fields[0]);
-    frame = new EditorFrame(editor, &model, fields[0]);
-    for (int i = 0; i < Ipv6Rules::groupCount; ++i) {
-        fields[i]->setModel(&model, &controller, i);
-        fields[i]->setFocusWatcher(frame);
-    }
+    frontEnd.attach(editor, &model, &controller, fields);
 }
 
 Dotquad6Private *Dotquad6Private::get(const Dotquad6 *editor)
@@ -63,22 +45,9 @@ Dotquad6Private *Dotquad6Private::get(const Dotquad6 *editor)
     return editor->d;
 }
 
-void Dotquad6Private::detach()
-{
-    for (GroupField *field : fields) {
-        field->setModel(nullptr, nullptr, field->index());
-        field->setFocusWatcher(nullptr);
-    }
-    frame->detach();
-}
-
 void Dotquad6Private::fieldTextChanged(int field, const QString &text)
 {
-    model.fieldChanged(field, text);
-    frame->fieldChanged();
-    if (model.isShowing(field))
-        shownChange = field;
-    else
+    if (frontEnd.fieldTextChanged(field, text))
         reportFieldChange();
 }
 
@@ -99,10 +68,8 @@ void Dotquad6Private::showText(int field, const QString &text)
 
 void Dotquad6Private::textShown(int field)
 {
-    if (shownChange != field)
-        return;
-    shownChange = -1;
-    reportFieldChange();
+    if (frontEnd.takeShownChange(field))
+        reportFieldChange();
 }
 
 void Dotquad6Private::addressChanged(const QString &address)
@@ -138,67 +105,6 @@ void Dotquad6Private::warningStyleChanged()
 
 void Dotquad6Private::readOnlyChanged()
 {
-    for (GroupField *field : fields)
-        field->setReadOnly(model.isReadOnly());
+    frontEnd.setReadOnly(model.isReadOnly());
     Q_EMIT editor->readOnlyChanged(model.isReadOnly());
-}
-
-bool Dotquad6Private::hasSelectedText(int field) const
-{
-    return fields[field]->hasSelectedText();
-}
-
-bool Dotquad6Private::hasFocus(int field) const
-{
-    return fields[field]->hasFocus();
-}
-
-void Dotquad6Private::focusField(int field, Qt::FocusReason reason,
-                                 FieldController::Selection selection)
-{
-    GroupField *group = fields[field];
-    group->setFocus(reason);
-    if (selection == FieldController::Selection::All)
-        group->selectAll();
-    else if (selection == FieldController::Selection::CursorAtEnd)
-        group->setCursorPosition(group->text().length());
-}
-
-void Dotquad6Private::selectAll(int field)
-{
-    fields[field]->selectAll();
-}
-
-void Dotquad6Private::forward(int field, QEvent *event)
-{
-    fields[field]->forwardEvent(event);
-}
-
-void Dotquad6Private::repairCursor(int field)
-{
-    fields[field]->repairCursor();
-}
-
-void Dotquad6Private::showWarning(FieldModel::WarningStyle style, int field, const QString &message)
-{
-    if (style == FieldModel::DialogWarning)
-        fields[field]->showWarningBox(message);
-    else
-        fields[field]->showWarningTip(message);
-}
-
-void Dotquad6Private::hideWarning()
-{
-    fields[0]->hideWarningTip();
-}
-
-void Dotquad6Private::closeWarning()
-{
-    // The message box runs to its end inside showWarning().
-}
-
-void Dotquad6Private::finish(int field, QKeyEvent *returnKey)
-{
-    if (returnKey)
-        fields[field]->forwardEvent(returnKey);
 }

@@ -6,11 +6,11 @@
 
 #include "fieldcontroller.h"
 #include "ipv6model.h"
+#include "widgetfrontend.h"
 
 #include <QObject>
 
 class Dotquad6;
-class EditorFrame;
 class GroupField;
 
 QT_BEGIN_NAMESPACE
@@ -19,17 +19,18 @@ QT_END_NAMESPACE
 
 // The IPv6 editor's state and its fields: the model's view (texts into the fields, reports into
 // the editor's signals) and the controller's front end, as DotquadPrivate is Dotquad's.
-class Dotquad6Private : public QObject, private Ipv6Model::View, private FieldController::FrontEnd
+class Dotquad6Private : public QObject, private Ipv6Model::View
 {
 public:
     explicit Dotquad6Private(Dotquad6 *editor);
 
     static Dotquad6Private *get(const Dotquad6 *editor);
 
-    // Unlinks the fields: the editor is being destroyed (see DotquadPrivate::detach()).
-    void detach();
+    // Unlinks the fields: the editor is being destroyed (WidgetFrontEnd::detach()).
+    void detach() { frontEnd.detach(); }
 
     Ipv6Model model;
+    WidgetFrontEnd frontEnd;
     FieldController controller;
     GroupField *fields[Ipv6Rules::groupCount];
     QLabel *colons[Ipv6Rules::groupCount - 1];
@@ -48,21 +49,7 @@ private:
     void warningStyleChanged() override;
     void readOnlyChanged() override;
 
-    bool hasSelectedText(int field) const override;
-    bool hasFocus(int field) const override;
-    void focusField(int field, Qt::FocusReason reason,
-                    FieldController::Selection selection) override;
-    void selectAll(int field) override;
-    void forward(int field, QEvent *event) override;
-    void repairCursor(int field) override;
-    void showWarning(FieldModel::WarningStyle style, int field, const QString &message) override;
-    void hideWarning() override;
-    void closeWarning() override;
-    void finish(int field, QKeyEvent *returnKey) override;
-
     Dotquad6 *const editor;
-    EditorFrame *frame = nullptr;
-    int shownChange = -1;
 };
 
 #endif // DOTQUAD6PRIVATE_H

@@ -4,7 +4,6 @@
 #include "dotquadprivate.h"
 #include "dotquad.h"
 #include "dotquadpart.h"
-#include "editorframe.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -26,23 +25,10 @@ void AccessibilityNotifier::warningShown(QWidget *field, const QString &message)
         accessibilityNotifier->tipShown(field, message);
 }
 
-namespace {
-
-// The widget's line edits place the cursor where a press lands; Return finishes at once; Qt's
-// tool tip waits for the key's release; the message box is modal and runs to its end.
-FieldController::Options widgetOptions()
-{
-    FieldController::Options options;
-    options.tipAfterKeyRelease = true;
-    return options;
-}
-
-} // namespace
-
 DotquadPrivate::DotquadPrivate(Dotquad *editor)
     : QObject(editor)
     , model(this, this)
-    , controller(&model, this, this, widgetOptions())
+    , controller(&model, &frontEnd, this, WidgetFrontEnd::options())
     , editor(editor)
 {
 }
@@ -61,32 +47,13 @@ DotquadPart *DotquadPrivate::field(const Dotquad *editor, int index)
 
 void DotquadPrivate::attach()
 {
-    frame = new EditorFrame(editor, &model, editor->partLineEdits[0]);
-    for (int i = 0; i < 4; ++i) {
-        editor->partLineEdits[i]->setModel(&model, &controller, i);
-        editor->partLineEdits[i]->setFocusWatcher(frame);
-    }
-}
-
-void DotquadPrivate::detach()
-{
-    for (DotquadPart *field : editor->partLineEdits) {
-        field->setModel(nullptr, nullptr, field->index());
-        field->setFocusWatcher(nullptr);
-    }
-    frame->detach();
+    frontEnd.attach(editor, &model, &controller, editor->partLineEdits);
 }
 
 void DotquadPrivate::fieldTextChanged(int field, const QString &text)
 {
-    model.fieldChanged(field, text);
-    frame->fieldChanged();
-    // A change the model makes is reported once the field's setText() is over (textShown): a
-    // slot may delete the editor. The person's own typing is reported from inside Qt's
-    // line-edit code, as it always was.
-    if (model.isShowing(field))
-        shownChange = field;
-    else
+    // The person's own typing is reported from inside Qt's line-edit code, as it always was.
+    if (frontEnd.fieldTextChanged(field, text))
         reportFieldChange(field);
 }
 
@@ -110,11 +77,8 @@ void DotquadPrivate::showText(int field, const QString &text)
 
 void DotquadPrivate::textShown(int field)
 {
-    // setText() of the text a field holds changes nothing, and Qt says nothing of it.
-    if (shownChange != field)
-        return;
-    shownChange = -1;
-    reportFieldChange(field);
+    if (frontEnd.takeShownChange(field))
+        reportFieldChange(field);
 }
 
 void DotquadPrivate::addressChanged(const QString &address)
@@ -152,70 +116,6 @@ void DotquadPrivate::warningStyleChanged()
 
 void DotquadPrivate::readOnlyChanged()
 {
-    for (DotquadPart *field : editor->partLineEdits)
-        field->setReadOnly(model.isReadOnly());
+    frontEnd.setReadOnly(model.isReadOnly());
     Q_EMIT editor->readOnlyChanged(model.isReadOnly());
-}
-
-bool DotquadPrivate::hasSelectedText(int field) const
-{
-    return editor->partLineEdits[field]->hasSelectedText();
-}
-
-bool DotquadPrivate::hasFocus(int field) const
-{
-    return editor->partLineEdits[field]->hasFocus();
-}
-
-void DotquadPrivate::focusField(int field, Qt::FocusReason reason,
-                                FieldController::Selection selection)
-{
-    DotquadPart *part = editor->partLineEdits[field];
-    part->setFocus(reason);
-    if (selection == FieldController::Selection::All)
-        part->selectAll();
-    else if (selection == FieldController::Selection::CursorAtEnd)
-        part->setCursorPosition(part->text().length());
-}
-
-void DotquadPrivate::selectAll(int field)
-{
-    editor->partLineEdits[field]->selectAll();
-}
-
-void DotquadPrivate::forward(int field, QEvent *event)
-{
-    editor->partLineEdits[field]->forwardEvent(event);
-}
-
-void DotquadPrivate::repairCursor(int field)
-{
-    editor->partLineEdits[field]->repairCursor();
-}
-
-void DotquadPrivate::showWarning(AddressModel::WarningStyle style, int field,
-                                 const QString &message)
-{
-    if (style == AddressModel::DialogWarning)
-        editor->partLineEdits[field]->showWarningBox(message);
-    else
-        editor->partLineEdits[field]->showWarningTip(message);
-}
-
-void DotquadPrivate::hideWarning()
-{
-    editor->partLineEdits[0]->hideWarningTip();
-}
-
-void DotquadPrivate::closeWarning()
-{
-    // The message box runs to its end inside showWarning().
-}
-
-void DotquadPrivate::finish(int field, QKeyEvent *returnKey)
-{
-    // Return reaches the editor's own line edit through the field's, which ignores it; focus
-    // leaving the editor is the frame's (EditorFrame::fieldFocusOut).
-    if (returnKey)
-        editor->partLineEdits[field]->forwardEvent(returnKey);
 }

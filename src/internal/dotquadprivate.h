@@ -6,6 +6,7 @@
 
 #include "addressmodel.h"
 #include "fieldcontroller.h"
+#include "widgetfrontend.h"
 
 #include <QMargins>
 #include <QObject>
@@ -14,7 +15,6 @@
 
 class Dotquad;
 class DotquadPart;
-class EditorFrame;
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -44,9 +44,9 @@ protected:
 // The editor's own state beyond its 1.0 members, which a released class cannot grow: a child
 // object of the editor, made before the fields, holding the editor's model. It is the model's
 // view of the widget: it puts the model's texts into the fields and turns the model's reports
-// into the editor's signals; and the controller's front end, which carries out its answers on
-// the fields. The editor reaches it through its first field's model.
-class DotquadPrivate : public QObject, private AddressModel::View, private FieldController::FrontEnd
+// into the editor's signals; and it holds the controller's front end (WidgetFrontEnd), which
+// carries out its answers on the fields. The editor reaches it through its first field's model.
+class DotquadPrivate : public QObject, private AddressModel::View
 {
 public:
     explicit DotquadPrivate(Dotquad *editor);
@@ -58,14 +58,13 @@ public:
     static DotquadPart *field(const Dotquad *editor, int index);
 
     AddressModel model;
+    WidgetFrontEnd frontEnd;
     FieldController controller;
 
     // Links the fields, once they exist, to the model and the frame.
     void attach();
-    // Unlinks them: the editor is being destroyed, and QWidget's destructor moves the focus
-    // out of a field before it deletes the children, which may go in any order (raise() and
-    // lower() reorder them).
-    void detach();
+    // Unlinks them: the editor is being destroyed (WidgetFrontEnd::detach()).
+    void detach() { frontEnd.detach(); }
 
     // Every change of field `field`'s text, from its textChanged.
     void fieldTextChanged(int field, const QString &text);
@@ -84,24 +83,9 @@ private:
     void warningStyleChanged() override;
     void readOnlyChanged() override;
 
-    bool hasSelectedText(int field) const override;
-    bool hasFocus(int field) const override;
-    void focusField(int field, Qt::FocusReason reason,
-                    FieldController::Selection selection) override;
-    void selectAll(int field) override;
-    void forward(int field, QEvent *event) override;
-    void repairCursor(int field) override;
-    void showWarning(AddressModel::WarningStyle style, int field, const QString &message) override;
-    void hideWarning() override;
-    void closeWarning() override;
-    void finish(int field, QKeyEvent *returnKey) override;
-
     Dotquad *const editor;
-    EditorFrame *frame = nullptr;
     // What assistive technology was last told each field holds.
     QString announced[4];
-    // The field whose change by the model is yet to be reported.
-    int shownChange = -1;
 };
 
 #endif // DOTQUADPRIVATE_H

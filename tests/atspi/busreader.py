@@ -23,15 +23,36 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.name == name), None)
+
+
 def find_application(name, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
+        app = application(name)
+        if app is not None:
+            return app
         time.sleep(0.2)
     sys.exit("%s never appeared on the AT-SPI desktop: the bridge did not come up" % name)
+
+
+def start_on_bus(command, name, tries=3, seconds=10):
+    """Starts COMMAND and waits for its application NAME on the bus: a program started right
+    after the bus came up may miss it, and is started again. The process and the application."""
+    for _ in range(tries):
+        process = subprocess.Popen(command)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and process.poll() is None:
+            app = application(name)
+            if app is not None:
+                return process, app
+            time.sleep(0.2)
+        if process.poll() is not None:
+            sys.exit("%s exited with %d before it was read" % (name, process.returncode))
+        end(process)
+    sys.exit("%s never appeared on the AT-SPI desktop in %d tries" % (name, tries))
 
 
 def descendants(accessible):

@@ -108,13 +108,38 @@ class OrcaSession:
             env=self.environment, stdout=self._log("orca.out"), stderr=subprocess.STDOUT)
         self._wait_heard(15, lambda kind, text: text == "Screen reader on.", "Orca to start")
 
-        self.focus(self.window_title)
+        # Orca ignores the focus in a window it has not seen activated. A window that had the X
+        # focus before Orca listened gets none from xdotool: it is given the focus again.
+        for attempt in range(3):
+            self.focus(self.window_title)
+            try:
+                wait_until(5, lambda: self._activated(self.window_title),
+                           "Orca to see %r activated" % self.window_title)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                self._unfocus()
 
     def focus(self, title):
         """Gives the X focus to the shown window with TITLE, as a window manager would: there is
         none on this display, and Qt's windows take the keys only once they have it."""
         window = wait_until(10, lambda: self._window(title), "a window %r on the display" % title)
         subprocess.run(["xdotool", "windowfocus", "--sync", window], timeout=10, check=True)
+
+    def _unfocus(self):
+        root = subprocess.run(["xdotool", "search", "--maxdepth", "0", "--name", ""],
+                              capture_output=True, text=True, timeout=10, check=True)
+        subprocess.run(["xdotool", "windowfocus", root.stdout.split()[0]], timeout=10, check=True)
+        time.sleep(0.5)
+
+    def _activated(self, title):
+        if not os.path.exists(self.log_path):
+            return False
+        pattern = re.compile(r"OBJECT EVENT: window:activate \(.*, %s\)$" % re.escape(title),
+                             re.MULTILINE)
+        with open(self.log_path, errors="replace") as log:
+            return pattern.search(log.read()) is not None
 
     def _start_demo(self):
         # A program started right after the bus came up may miss it: then it is started again.
@@ -187,7 +212,7 @@ class OrcaSession:
             return any(probe(kind, text) for kind, text in self.lines[start:])
         return wait_until(seconds, heard, what)
 
-    def step(self, keys, until, seconds=10, quiet=0.6):
+    def step(self, keys, until, seconds=20, quiet=0.6):
         """Presses KEYS (xdotool arguments, or functions called with the session), waits until
         Orca speaks a line matching the regular expression UNTIL (None: nothing awaited), then
         until it has been quiet for QUIET seconds; returns what it spoke and showed in braille
@@ -207,8 +232,8 @@ class OrcaSession:
                                  "Orca to say %r after %r" % (until, keys), start)
             except Failure:
                 self._check_running(keys)
-                raise Failure("after %r Orca did not say %r, only %r"
-                              % (keys, until, self.lines[start:]))
+                raise Failure("after %r Orca did not say %r, only %r; what it last did:\n%s"
+                              % (keys, until, self.lines[start:], self._last_events()))
         count = -1
         deadline = time.monotonic() + seconds
         while count != len(self.lines) and time.monotonic() < deadline:
@@ -217,6 +242,14 @@ class OrcaSession:
             self._read()
         self._check_running(keys)
         return self.lines[start:]
+
+    def _last_events(self, count=30):
+        """The last events Orca logged and what it made of them, for a failure's report."""
+        wanted = re.compile(r"OBJECT EVENT:|INPUT EVENT:|Event is for|ERROR:|Active window|"
+                            r"locusOfFocus")
+        with open(self.log_path, errors="replace") as log:
+            found = [line.rstrip() for line in log if wanted.search(line)]
+        return "\n".join("    " + line for line in found[-count:])
 
     def _check_running(self, keys):
         if self.demo.poll() is not None:

@@ -12,30 +12,38 @@
 #include <QStringList>
 
 AccessibleAddress::AccessibleAddress(Dotquad *editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText)
+    : AccessibleAddress(editor, QLatin1Char('.'))
 {
 }
 
-Dotquad *AccessibleAddress::editor() const
+AccessibleAddress::AccessibleAddress(QWidget *editor, QChar separator)
+    : QAccessibleWidget(editor, QAccessible::EditableText)
+    , separator(separator)
 {
-    return static_cast<Dotquad *>(widget());
 }
 
 QList<DotquadPart *> AccessibleAddress::fields() const
 {
     QList<DotquadPart *> all;
+    const auto *editor = static_cast<const Dotquad *>(widget());
     for (int i = 0; i < 4; ++i)
-        all.append(DotquadPrivate::field(editor(), i));
+        all.append(DotquadPrivate::field(editor, i));
     return all;
 }
 
-QString AccessibleAddress::dottedText() const
+FieldModel *AccessibleAddress::model() const
+{
+    DotquadPrivate *d = DotquadPrivate::get(static_cast<const Dotquad *>(widget()));
+    return d ? &d->model : nullptr;
+}
+
+QString AccessibleAddress::joinedText() const
 {
     QStringList texts;
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *field : all)
         texts.append(field->text());
-    return texts.join(QLatin1Char('.'));
+    return texts.join(separator);
 }
 
 QAccessible::State AccessibleAddress::state() const
@@ -43,7 +51,8 @@ QAccessible::State AccessibleAddress::state() const
     QAccessible::State state = QAccessibleWidget::state();
     // The editor is edited as its fields are; the read-only frame that holds them is no part of
     // what a reader is told. The focus is the fields' alone.
-    state.readOnly = editor()->isReadOnly();
+    const FieldModel *model = this->model();
+    state.readOnly = model && model->isReadOnly();
     state.editable = !state.readOnly;
     state.focused = false;
     return state;
@@ -52,15 +61,15 @@ QAccessible::State AccessibleAddress::state() const
 QString AccessibleAddress::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return dottedText();
+        return joinedText();
     return QAccessibleWidget::text(t);
 }
 
 void AccessibleAddress::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value) {
-        if (DotquadPrivate *d = DotquadPrivate::get(editor()))
-            d->model.requestAddress(text, AddressModel::Source::Assistive);
+        if (FieldModel *model = this->model())
+            model->requestAddress(text, FieldModel::Source::Assistive);
     } else
         QAccessibleWidget::setText(t, text);
 }
@@ -147,13 +156,13 @@ void AccessibleAddress::setSelection(int selectionIndex, int startOffset, int en
     Q_UNUSED(endOffset)
 }
 
-int AccessibleAddress::offsetOf(const DotquadPart *field) const
+int AccessibleAddress::offsetAt(const DotquadPart *field, int fieldOffset) const
 {
     int offset = 0;
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *each : all) {
         if (each == field)
-            return offset;
+            return offset + fieldOffset;
         offset += each->text().length() + 1;
     }
     return -1;
@@ -180,7 +189,7 @@ int AccessibleAddress::cursorPosition() const
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *field : all) {
         if (field->hasFocus())
-            return offsetOf(field) + field->cursorPosition();
+            return offsetAt(field, field->cursorPosition());
     }
     return 0;
 }
@@ -194,12 +203,12 @@ void AccessibleAddress::setCursorPosition(int position)
     }
 }
 
-// An empty address has no text to read: its dots alone are the frame's.
-QString AccessibleAddress::textOf(const QStringList &fieldTexts)
+// An empty address has no text to read: its separators alone are the frame's.
+QString AccessibleAddress::textOf(const QStringList &fieldTexts, QChar separator)
 {
     for (const QString &text : fieldTexts) {
         if (!text.isEmpty())
-            return fieldTexts.join(QLatin1Char('.'));
+            return fieldTexts.join(separator);
     }
     return QString();
 }
@@ -210,7 +219,7 @@ QString AccessibleAddress::readText() const
     const QList<DotquadPart *> all = fields();
     for (const DotquadPart *field : all)
         texts.append(field->text());
-    return textOf(texts);
+    return textOf(texts, separator);
 }
 
 QString AccessibleAddress::text(int startOffset, int endOffset) const
@@ -231,8 +240,8 @@ QRect AccessibleAddress::characterRect(int offset) const
         return QRect();
     if (fieldOffset < field->text().length())
         return octetCharacterRect(field, fieldOffset).translated(field->mapToGlobal(QPoint(0, 0)));
-    // A dot: the label that follows the field.
-    QLayout *layout = editor()->layout();
+    // A separator: the label that follows the field.
+    QLayout *layout = widget()->layout();
     const int next = layout->indexOf(field) + 1;
     QWidget *dot = next < layout->count() ? layout->itemAt(next)->widget() : nullptr;
     if (!dot)
@@ -246,7 +255,7 @@ int AccessibleAddress::offsetAtPoint(const QPoint &point) const
     for (DotquadPart *field : all) {
         const QPoint local = field->mapFromGlobal(point);
         if (field->rect().contains(local))
-            return offsetOf(field) + field->cursorPositionAt(local);
+            return offsetAt(field, field->cursorPositionAt(local));
     }
     return -1;
 }

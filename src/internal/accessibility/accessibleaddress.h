@@ -10,10 +10,12 @@
 
 class Dotquad;
 class DotquadPart;
+class FieldModel;
 
-// What assistive technology sees of the editor: an edit whose text is the dotted text of its
-// fields (never the hidden frame's own text), whose children are the four fields in the order
-// they are read, and which the reader reaches only through them (the dots are no stops).
+// What assistive technology sees of the editor: an edit whose text is the text of its fields
+// joined by their separator (never the hidden frame's own text), whose children are the fields
+// in the order they are read, and which the reader reaches only through them (the separators are
+// no stops). Dotquad's own; AccessibleIpv6Address gives it Dotquad6's eight groups.
 class AccessibleAddress : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -29,7 +31,7 @@ public:
     QAccessibleInterface *focusChild() const override;
     void *interface_cast(QAccessible::InterfaceType t) override;
 
-    // Read-only text: the dotted text, with the cursor of the focused field.
+    // Read-only text: the joined text, with the cursor of the focused field.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -45,18 +47,25 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     // The editor's text as its text interface reads it, from its fields' texts.
-    static QString textOf(const QStringList &fieldTexts);
+    static QString textOf(const QStringList &fieldTexts, QChar separator = QLatin1Char('.'));
+
+protected:
+    AccessibleAddress(QWidget *editor, QChar separator);
+
+    // The editor's fields from left to right (the editor always lays out left to right), and
+    // the model that holds their state (null while the editor dies).
+    virtual QList<DotquadPart *> fields() const;
+    virtual FieldModel *model() const;
+    QString joinedText() const;
+    // The text the interface reads, and how its offsets map onto the fields: the field that holds
+    // `offset` and the offset within it, a separator counting as the end of the field before
+    // it; and the offset of `fieldOffset` in `field`. Here the joined text.
+    virtual QString readText() const;
+    virtual DotquadPart *fieldAt(int offset, int *fieldOffset) const;
+    virtual int offsetAt(const DotquadPart *field, int fieldOffset) const;
 
 private:
-    Dotquad *editor() const;
-    // The editor's fields from left to right (the editor always lays out left to right).
-    QList<DotquadPart *> fields() const;
-    QString dottedText() const;
-    QString readText() const;
-    // The field that holds `offset` of the dotted text, and the offset within it; a dot counts
-    // as the end of the field before it.
-    DotquadPart *fieldAt(int offset, int *fieldOffset) const;
-    int offsetOf(const DotquadPart *field) const;
+    const QChar separator;
 };
 
 #endif // ACCESSIBLEADDRESS_H

@@ -7,7 +7,7 @@
 #include "groupfield.h"
 
 AccessibleIpv6Address::AccessibleIpv6Address(Dotquad6 *editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText)
+    : AccessibleAddress(editor, QLatin1Char(':'))
 {
 }
 
@@ -16,57 +16,110 @@ Dotquad6 *AccessibleIpv6Address::editor() const
     return static_cast<Dotquad6 *>(widget());
 }
 
-QAccessible::State AccessibleIpv6Address::state() const
+QList<DotquadPart *> AccessibleIpv6Address::fields() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (editor()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    return state;
+    QList<DotquadPart *> all;
+    for (GroupField *field : Dotquad6Private::get(editor())->fields)
+        all.append(field);
+    return all;
+}
+
+FieldModel *AccessibleIpv6Address::model() const
+{
+    return &Dotquad6Private::get(editor())->model;
 }
 
 QString AccessibleIpv6Address::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return editor()->address();
-    return QAccessibleWidget::text(t);
+    return AccessibleAddress::text(t);
 }
 
-void AccessibleIpv6Address::setText(QAccessible::Text t, const QString &text)
+QString AccessibleIpv6Address::readText() const
 {
-    if (t == QAccessible::Value)
-        Dotquad6Private::get(editor())->model.requestAddress(text, FieldModel::Source::Assistive);
-    else
-        QAccessibleWidget::setText(t, text);
+    const QString address = editor()->address();
+    return address.isEmpty() ? AccessibleAddress::readText() : address;
 }
 
-int AccessibleIpv6Address::childCount() const
+QVector<AccessibleIpv6Address::Place> AccessibleIpv6Address::places(const QString &address) const
 {
-    return Ipv6Rules::groupCount;
+    const QList<DotquadPart *> all = fields();
+    QVector<Place> found;
+    found.reserve(address.size());
+    // The pieces before and after "::", each a group but a dotted tail, which is two.
+    const int gap = address.indexOf(QLatin1String("::"));
+    const QString before = gap < 0 ? address : address.left(gap);
+    const QString after = gap < 0 ? QString() : address.mid(gap + 2);
+    const QStringList left = before.isEmpty() ? QStringList() : before.split(QLatin1Char(':'));
+    const QStringList right = after.isEmpty() ? QStringList() : after.split(QLatin1Char(':'));
+    auto groupsIn = [](const QStringList &pieces) {
+        return pieces.size() + (!pieces.isEmpty() && pieces.last().contains(QLatin1Char('.')));
+    };
+    auto place = [&](const QStringList &pieces, int field) {
+        for (int i = 0; i < pieces.size(); ++i, ++field) {
+            const QString &piece = pieces.at(i);
+            const int length = all.at(field)->text().length();
+            if (piece.contains(QLatin1Char('.'))) {
+                // Two octets in each of the last two groups, the dot between them in the colon.
+                int dots = 0;
+                for (const QChar c : piece) {
+                    const bool between = c == QLatin1Char('.') && ++dots == 2;
+                    found.append(between ? Place {field, length} : Place {field + (dots >= 2), 0});
+                }
+                continue;
+            }
+            for (int j = 0; j < piece.size(); ++j)
+                found.append({field, qMax(0, length - int(piece.size())) + j});
+            if (i + 1 < pieces.size())
+                found.append({field, length});
+        }
+    };
+    place(left, 0);
+    if (gap >= 0) {
+        const int first = groupsIn(left);
+        const int last = Ipv6Rules::groupCount - groupsIn(right) - 1;
+        if (!left.isEmpty())
+            found.append({first - 1, int(all.at(first - 1)->text().length())});
+        else
+            found.append({first, 0});
+        found.append({last, int(all.at(last)->text().length())});
+        place(right, last + 1);
+    }
+    return found;
 }
 
-QAccessibleInterface *AccessibleIpv6Address::child(int index) const
+DotquadPart *AccessibleIpv6Address::fieldAt(int offset, int *fieldOffset) const
 {
-    if (index < 0 || index >= Ipv6Rules::groupCount)
+    const QString address = editor()->address();
+    if (address.isEmpty())
+        return AccessibleAddress::fieldAt(offset, fieldOffset);
+    const QVector<Place> found = places(address);
+    if (offset < 0 || offset > found.size())
         return nullptr;
-    return QAccessible::queryAccessibleInterface(Dotquad6Private::get(editor())->fields[index]);
+    const QList<DotquadPart *> all = fields();
+    if (offset == found.size()) {
+        *fieldOffset = all.last()->text().length();
+        return all.last();
+    }
+    *fieldOffset = found.at(offset).offset;
+    return all.at(found.at(offset).field);
 }
 
-int AccessibleIpv6Address::indexOfChild(const QAccessibleInterface *child) const
+int AccessibleIpv6Address::offsetAt(const DotquadPart *field, int fieldOffset) const
 {
-    for (int i = 0; child && i < Ipv6Rules::groupCount; ++i) {
-        if (child->object() == Dotquad6Private::get(editor())->fields[i])
+    const QString address = editor()->address();
+    if (address.isEmpty())
+        return AccessibleAddress::offsetAt(field, fieldOffset);
+    const int index = fields().indexOf(const_cast<DotquadPart *>(field));
+    if (index < 0)
+        return -1;
+    // The first character at or after the place; a zero group within "::" is at its colons.
+    const QVector<Place> found = places(address);
+    for (int i = 0; i < found.size(); ++i) {
+        const Place &at = found.at(i);
+        if (at.field > index || (at.field == index && at.offset >= fieldOffset))
             return i;
     }
-    return -1;
-}
-
-QAccessibleInterface *AccessibleIpv6Address::focusChild() const
-{
-    for (GroupField *field : Dotquad6Private::get(editor())->fields) {
-        if (field->hasFocus())
-            return QAccessible::queryAccessibleInterface(field);
-    }
-    return nullptr;
+    return found.size();
 }
