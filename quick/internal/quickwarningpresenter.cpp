@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "quickwarningpresenter.h"
+#include "accessiblealert.h"
 #include "fieldview.h"
 #include "messages.h"
 #include "warninglink.h"
@@ -10,6 +11,27 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVariant>
+
+namespace {
+
+// A popup's own item, which holds its content item and the rest of what it shows.
+QQuickItem *popupItem(QObject *popup)
+{
+    const auto *content = popup->property("contentItem").value<QQuickItem *>();
+    return content ? content->parentItem() : nullptr;
+}
+
+void hideDescendants(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        hideDescendants(child);
+        child->setVisible(false);
+    }
+}
+
+} // namespace
 
 QuickWarningPresenter::QuickWarningPresenter(QObject *owner, FieldView *view)
     : owner(owner)
@@ -17,11 +39,17 @@ QuickWarningPresenter::QuickWarningPresenter(QObject *owner, FieldView *view)
 {
 }
 
-WarningLink *QuickWarningPresenter::make(const QString &file,
-                                         const std::function<void(WarningLink *)> &setUp)
+QuickWarningPresenter::~QuickWarningPresenter()
+{
+    remove(tip);
+    remove(dialog);
+}
+
+QuickWarningPresenter::Warning
+QuickWarningPresenter::make(const QString &file, const std::function<void(WarningLink *)> &setUp)
 {
     if (!fieldView)
-        return nullptr;
+        return {};
     QQuickItem *frame = fieldView->frame();
     QQmlComponent *component = FieldView::component(qmlEngine(frame), file);
     QObject *warning = component->beginCreate(qmlContext(frame));
@@ -34,15 +62,25 @@ WarningLink *QuickWarningPresenter::make(const QString &file,
             component->completeCreate();
             delete warning;
         }
-        return nullptr;
+        return {};
     }
-    // The frame's child, as a popup's parent item is its parent's, and deleted with it; or
-    // sooner by itself, as a closed dialog is.
+    // The frame's child, as a popup's parent item is its parent's, and deleted with the field.
     warning->setParent(frame);
-    QQmlEngine::setObjectOwnership(warning, QQmlEngine::JavaScriptOwnership);
     setUp(link);
     component->completeCreate();
-    return link;
+    return {warning, link};
+}
+
+// Deleting an item takes it from its parent, which shows it again if it was visible itself: an
+// accessibility bridge is then told of items whose popup is half deleted, and crashes the
+// program. Hidden throughout, the popup's items stay hidden while they go.
+void QuickWarningPresenter::remove(const Warning &warning)
+{
+    if (!warning.popup)
+        return;
+    if (QQuickItem *item = popupItem(warning.popup))
+        hideDescendants(item);
+    delete warning.popup.data();
 }
 
 void QuickWarningPresenter::showTip(int field, const QString &message)
@@ -51,18 +89,18 @@ void QuickWarningPresenter::showTip(int field, const QString &message)
         return;
     const QQuickItem *octet = fieldView->octet(field);
     const qreal x = octet->x() + octet->parentItem()->x();
-    if (!tip)
+    if (!tip.link)
         tip = make(QStringLiteral("WarningTip.qml"), [](WarningLink *) {});
-    if (!tip)
+    if (!tip.link)
         return;
-    tip->setTip(x, message);
-    tip->open();
+    tip.link->setTip(x, message);
+    tip.link->open();
 }
 
 void QuickWarningPresenter::hideTip()
 {
-    if (tip)
-        tip->close();
+    if (tip.link)
+        tip.link->close();
 }
 
 void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftFor,
@@ -70,27 +108,35 @@ void QuickWarningPresenter::showDialog(const QString &message, QQuickItem *leftF
                                        std::function<void()> closed)
 {
     afterDialog = std::move(closed);
-    dialog = make(QStringLiteral("WarningDialog.qml"), [&](WarningLink *link) {
+    const auto setUp = [&](WarningLink *link) {
         link->setDialog(Messages::errorTitle(), message, leftFor);
         link->setKeyHandler(std::move(keys));
-    });
-    if (!dialog) {
-        dialogClosed();
-        return;
+    };
+    if (dialog.link) {
+        setUp(dialog.link);
+    } else {
+        dialog = make(QStringLiteral("WarningDialog.qml"), setUp);
+        if (!dialog.link) {
+            dialogClosed();
+            return;
+        }
+        QObject::connect(dialog.link.data(), &WarningLink::closed, owner,
+                         [this] { dialogClosed(); });
+        // Told as the widget's message box is.
+        if (QQuickItem *item = popupItem(dialog.popup))
+            AccessibleAlert::mark(item, dialog.popup);
     }
-    QObject::connect(dialog.data(), &WarningLink::closed, owner, [this] { dialogClosed(); });
-    dialog->open();
+    dialog.link->open();
 }
 
 void QuickWarningPresenter::closeDialog()
 {
-    if (dialog)
-        dialog->close();
+    if (dialog.link)
+        dialog.link->close();
 }
 
 void QuickWarningPresenter::dialogClosed()
 {
-    dialog = nullptr;
     std::function<void()> then;
     then.swap(afterDialog);
     if (then)

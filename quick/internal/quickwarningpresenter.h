@@ -19,13 +19,17 @@ class WarningLink;
 
 // How the Qt Quick field shows a refusal: its tool tip under an octet, or a modal dialog. Both
 // are made from the view's QML files at the field's first warning of each kind, which most
-// fields never show; a dialog for each warning, as a Dialog whose text changes sizes itself in
-// a binding loop. No QObject of its own: its connections are its owner's.
+// fields never show, and shown again for the later ones. No QObject of its own: its connections
+// are its owner's.
 class QuickWarningPresenter
 {
 public:
     // Null `view`: the field has none, and shows nothing.
     QuickWarningPresenter(QObject *owner, FieldView *view);
+    // Before the view goes: the warnings go first, their items hidden.
+    ~QuickWarningPresenter();
+    QuickWarningPresenter(const QuickWarningPresenter &) = delete;
+    QuickWarningPresenter &operator=(const QuickWarningPresenter &) = delete;
 
     // Under octet `field` until its timeout, or hideTip().
     void showTip(int field, const QString &message);
@@ -39,14 +43,22 @@ public:
     void closeDialog();
 
 private:
+    // A tool tip or a dialog, and the link it declares.
+    struct Warning
+    {
+        QPointer<QObject> popup;
+        QPointer<WarningLink> link;
+    };
+
     // The warning of `file`, set up by `setUp` before it completes, as a child of the frame.
-    WarningLink *make(const QString &file, const std::function<void(WarningLink *)> &setUp);
+    Warning make(const QString &file, const std::function<void(WarningLink *)> &setUp);
+    static void remove(const Warning &warning);
     void dialogClosed();
 
     QObject *const owner;
     FieldView *const fieldView;
-    QPointer<WarningLink> tip;
-    QPointer<WarningLink> dialog;
+    Warning tip;
+    Warning dialog;
     std::function<void()> afterDialog;
 };
 

@@ -5,7 +5,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Dotquad.Private 1.0
 
-// The warning of a refusal in the dialog style, made for each warning by its field.
+// The warning of a refusal in the dialog style, made at its field's first and opened again for
+// each later one: a bridge that was told of its items keeps them, their paths and roles (Qt 5
+// gives a new item the path of one deleted before, whose role a reader keeps).
 Dialog {
     id: dialog
 
@@ -24,18 +26,7 @@ Dialog {
     focus: true
     closePolicy: Popup.NoAutoClose
     standardButtons: Dialog.Ok
-    // Deleting an item takes it from its parent, which shows it again if it was visible itself:
-    // an accessibility bridge is then told of items whose dialog is half deleted, and crashes
-    // the program. Hidden throughout, the closed dialog's items stay hidden while they go.
-    function hideItems(item) {
-        for (let i = 0; i < item.children.length; ++i) {
-            hideItems(item.children[i])
-            item.children[i].visible = false
-        }
-    }
     onClosed: {
-        hideItems(contentItem.parent)
-        destroy()
         // Back where it was, which a reader hears as a change of focus.
         if (link.leftFor)
             link.leftFor.forceActiveFocus()

@@ -132,6 +132,14 @@ WIDGET = [
 ]
 
 
+def dialog_read(lowest, highest):
+    """What Orca says of the dialog that refuses 300 in an octet from LOWEST to HIGHEST: an
+    alert, as the widget's message box."""
+    return ["alert Error.",
+            "300 is not valid. Please specify a value between %d and %d." % (lowest, highest),
+            "OK push button."]
+
+
 QUICK = [
     # The octets say their field's name, as the widget's do.
     Step("entering the address", keys("Tab"), "octet 1 of 4", ["IPv4 address, octet 1 of 4 text."]),
@@ -161,14 +169,11 @@ QUICK = [
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
     Step("the dialog chosen", keys("Up"), None, []),
-    # The dialog has the focus on its OK button: Orca says its title, its message and the
-    # button. Qt 5 gives a later dialog's button the bus path of an earlier dialog, whose role
-    # Orca keeps: only the first dialog is read the same on both.
+    # The dialog has the focus on its OK button: Orca says it is an alert, its title, its message
+    # and the button, each time it opens.
     Step("the gateway, for a dialog", keys("shift+Tab"), None, []),
     Step("a refusal in a dialog", typed("300"), "^OK push button",
-         ["3", "0", "0",
-          "Error dialog 300 is not valid. Please specify a value between 1 and 254.",
-          "OK push button."]),
+         ["3", "0", "0"] + dialog_read(1, 254)),
     # The focus back on the octet, heard.
     Step("the dialog closed", keys("Return"), "^Gateway, octet 4 of 4",
          ["Gateway, octet 4 of 4 text."]),
@@ -176,11 +181,12 @@ QUICK = [
 ] + [step for way, closing in [("Return", keys("Return")), ("Escape", keys("Escape")),
                                ("Space", keys("space")), ("OK", click("push button", "OK"))]
      for step in [
-         # Back from where the focus went on, over the octet's text.
+         # Back from where the focus went on, over the third octet's text, from 0 to 255.
          Step("the gateway, to close by " + way, keys("shift+Tab"), None, []),
          Step("a refusal in a dialog, to close by " + way,
-              typed("300") + shown("push button", "OK"), None, ["3", "0", "0"]),
-         # Closed while Orca reads it, the dialog goes and the demo goes on, the focus back on
+              typed("300") + shown("push button", "OK"), "^OK push button",
+              ["3", "0", "0"] + dialog_read(0, 255)),
+         # Closed while Orca reads it, the dialog hides and the demo goes on, the focus back on
          # the octet.
          Step("the dialog closed by " + way, closing + shown("push button", "OK", False),
               "^Gateway, octet 4 of 4", ["Gateway, octet 4 of 4 text."]),

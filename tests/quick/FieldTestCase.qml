@@ -49,6 +49,12 @@ TestCase {
         var tip = findChild(field, "warningTip")
         return tip !== null && tip.visible
     }
+    // Whether the field shows its warning dialog, which it makes at its first warning too and
+    // keeps for the later ones.
+    function dialogShown(field) {
+        var dialog = findChild(field, "warningDialog")
+        return dialog !== null && dialog.visible
+    }
     // Waits for the tip with `message`.
     function expectTip(field, message) {
         tryVerify(function() { return tipShown(field) })

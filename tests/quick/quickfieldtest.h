@@ -76,6 +76,17 @@ public:
             all.append(octet(i)->property("text").toString());
         return all;
     }
+    // The field's warning dialog, made at its first warning and kept for the later ones.
+    QObject *dialog() const
+    {
+        QQuickItem *f = field();
+        return f ? f->findChild<QObject *>(QStringLiteral("warningDialog")) : nullptr;
+    }
+    bool dialogShown() const
+    {
+        const QObject *d = dialog();
+        return d && d->property("visible").toBool();
+    }
     int focusedOctet() const
     {
         for (int i = 0; i < inputCount; ++i) {

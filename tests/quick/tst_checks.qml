@@ -20,10 +20,9 @@ FieldTestCase {
         id: recorder
         Connections {
             function onOctetRejected(field, text, message) {
-                var dialog = findChild(target, "warningDialog")
                 test.rejections.push({ field: field, text: text, message: message,
                                        textThen: octet(target, field).text,
-                                       warningShownThen: tipShown(target) || dialog !== null })
+                                       warningShownThen: tipShown(target) || dialogShown(target) })
             }
         }
     }
@@ -43,7 +42,7 @@ FieldTestCase {
         verify(ok !== null)
         compare(dialog.standardButtons, Dialog.Ok)
         mouseClick(ok)
-        tryVerify(function() { return findChild(field, "warningDialog") === null })
+        tryVerify(function() { return !dialogShown(field) })
     }
 
     // The dialog is modal to the host's paste() too: a refused paste's dialog would take the
@@ -223,7 +222,7 @@ FieldTestCase {
         keyClick("7")
         compare(elsewhere.text, "")
         keyClick(data.key)
-        tryVerify(function() { return findChild(field, "warningDialog") === null })
+        tryVerify(function() { return !dialogShown(field) })
         compare(octet(field, 3).text, "0")
         tryCompare(test, "focusItem", elsewhere)
         keyClick("7")

@@ -184,16 +184,15 @@ public:
     int typeWithWarning(const QString &keys, const std::function<void()> &whileOpen) override
     {
         typeKeys(&host.view, keys);
-        QPointer<QObject> dialog;
         if (!QTest::qWaitFor([&] {
-                dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog"));
+                const QObject *dialog = host.dialog();
                 return dialog && dialog->property("opened").toBool();
             }))
             return 0;
         if (whileOpen)
             whileOpen();
         QTest::keyClick(&host.view, Qt::Key_Return);
-        return QTest::qWaitFor([&] { return !dialog; }) ? 1 : 0;
+        return QTest::qWaitFor([&] { return !host.dialogShown(); }) ? 1 : 0;
     }
     void pasteKey(const QString &clipboard) override
     {
@@ -201,8 +200,8 @@ public:
         QTest::keyClick(&host.view, Qt::Key_V, Qt::ControlModifier);
         // A wrong dialog is closed, so that the checks fail rather than wait for a person.
         QTest::qWait(20);
-        if (QObject *dialog = host.field()->findChild<QObject *>(QStringLiteral("warningDialog")))
-            QMetaObject::invokeMethod(dialog, "accept");
+        if (host.dialogShown())
+            QMetaObject::invokeMethod(host.dialog(), "accept");
     }
     void setWarningStyle(int style) override { host.field()->setProperty("warningStyle", style); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) override
@@ -212,12 +211,11 @@ public:
     int closeDialogs() override
     {
         QTest::qWait(20);
-        QPointer<QObject> dialog =
-                host.field()->findChild<QObject *>(QStringLiteral("warningDialog"));
+        const QObject *dialog = host.dialog();
         if (!dialog || !dialog->property("opened").toBool())
             return 0;
         QTest::keyClick(&host.view, Qt::Key_Return);
-        return QTest::qWaitFor([&] { return !dialog; }) ? 1 : 0;
+        return QTest::qWaitFor([&] { return !host.dialogShown(); }) ? 1 : 0;
     }
     int focusedOctet() const override { return host.focusedOctet(); }
     bool hasSelectedText(int octet) const override

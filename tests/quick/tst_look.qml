@@ -287,6 +287,28 @@ FieldTestCase {
         verify(label.contentWidth <= label.width)
         verify(label.contentHeight <= label.height)
         mouseClick(dialog.standardButton(Dialog.Ok))
-        tryVerify(function() { return findChild(field, "warningDialog") === null })
+        tryVerify(function() { return !dialogShown(field) })
+
+        // Shown again for a shorter message, the dialog is as a field's first for that one is.
+        var fresh = createField({ warningStyle: DotquadField.DialogWarning })
+        focusOctet(fresh, 1)
+        type("300")
+        var first = findChild(fresh, "warningDialog")
+        tryCompare(first, "opened", true)
+        var firstLabel = findChild(fresh, "warningMessage")
+        var size = { width: first.width, height: first.height, lines: firstLabel.lineCount }
+        mouseClick(first.standardButton(Dialog.Ok))
+        tryVerify(function() { return !dialogShown(fresh) })
+
+        field.mode = DotquadField.AddressMode
+        focusOctet(field, 1)
+        type("300")
+        tryCompare(dialog, "opened", true)
+        compare(label.text, firstLabel.text)
+        compare(label.lineCount, size.lines)
+        compare(dialog.width, size.width)
+        compare(dialog.height, size.height)
+        mouseClick(dialog.standardButton(Dialog.Ok))
+        tryVerify(function() { return !dialogShown(field) })
     }
 }

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void refusalIsAlerted();
     void dialogAnnounced_data();
     void dialogAnnounced();
+    void dialogShownAgain_data();
+    void dialogShownAgain();
     void describedByTheAddress_data();
     void describedByTheAddress();
 };
@@ -381,10 +383,13 @@ void tst_QuickAccessibility::dialogAnnounced()
     QAccessibleInterface *dialogIface = nullptr;
     for (QQuickItem *item = button; item && !dialogIface; item = item->parentItem()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-        if (iface && iface->role() == QAccessible::Dialog)
+        if (iface && iface->role() == QAccessible::AlertMessage)
             dialogIface = iface;
     }
-    QVERIFY2(dialogIface, "the OK button is in no dialog");
+    QVERIFY2(dialogIface, "the OK button is in no alert");
+    QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+    QVERIFY(dialogIface->state().modal);
+    QVERIFY(!dialogIface->state().invisible);
     QList<QAccessibleInterface *> labels;
     collect(dialogIface, QAccessible::StaticText, &labels);
     QStringList texts;
@@ -395,7 +400,13 @@ void tst_QuickAccessibility::dialogAnnounced()
              qPrintable(texts.join(QLatin1Char('|'))));
     // Qt Quick Controls make the button's interface only for a bridge.
     if (QAccessibleInterface *buttonIface = QAccessible::queryAccessibleInterface(button)) {
-        QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+        // As a reader goes up from the focus.
+        QAccessibleInterface *above = buttonIface->parent();
+        while (above && above != dialogIface)
+            above = above->parent();
+        QCOMPARE(above, dialogIface);
+        QVERIFY(dialogIface->parent());
+        QVERIFY(dialogIface->parent()->indexOfChild(dialogIface) >= 0);
         QCOMPARE(buttonIface->role(), QAccessible::Button);
         QCOMPARE(buttonIface->text(QAccessible::Name), QStringLiteral("OK"));
         QVERIFY(buttonIface->state().focused);
@@ -403,11 +414,77 @@ void tst_QuickAccessibility::dialogAnnounced()
 
     focused.clear();
     QTest::keyClick(&host.view, Qt::Key(key));
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!host.dialogShown());
     QTRY_COMPARE(host.focusedOctet(), 3);
     QCOMPARE(host.texts(), (QStringList {"10", "20", "30", "255"}));
     if (QAccessible::isActive())
         QTRY_VERIFY(focused.contains(host.octet(3)));
+}
+
+void tst_QuickAccessibility::dialogShownAgain_data()
+{
+    QTest::addColumn<bool>("deleteWhileOpen");
+    QTest::newRow("the field deleted after the dialog closed") << false;
+    QTest::newRow("the field deleted while the dialog is open") << true;
+}
+
+// Shown again for a later refusal, the dialog is read as the first was: it keeps the objects
+// assistive technology was told of, which a reader knows by their paths. They go with the field,
+// also while the dialog is open, and the bridge is told of none of them as shown.
+void tst_QuickAccessibility::dialogShownAgain()
+{
+    QFETCH(bool, deleteWhileOpen);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\"; "
+                   "warningStyle: DotquadField.DialogWarning; "
+                   "Component.onCompleted: setFieldRange(3, 1, 254) } }");
+    QVERIFY(host.showAndFocus(2));
+    typeKeys(&host.view, QStringLiteral("300"));
+    QTRY_VERIFY(host.dialog() && host.dialog()->property("opened").toBool());
+    QPointer<QQuickItem> button = host.view.activeFocusItem();
+    QVERIFY(button);
+    // Qt Quick Controls make the button's interface only for a bridge.
+    QAccessibleInterface *buttonIface = QAccessible::queryAccessibleInterface(button);
+    if (qEnvironmentVariableIsSet("DOTQUAD_ACCESSIBILITY_BRIDGE"))
+        QVERIFY(buttonIface);
+    const QAccessible::Id buttonId = buttonIface ? QAccessible::uniqueId(buttonIface) : 0;
+    QTest::keyClick(&host.view, Qt::Key_Return);
+    QTRY_VERIFY(!host.dialogShown());
+
+    host.octet(3)->forceActiveFocus();
+    typeKeys(&host.view, QStringLiteral("300"));
+    QTRY_VERIFY(host.dialog()->property("opened").toBool());
+    QCOMPARE(host.view.activeFocusItem(), button.data());
+    if (buttonIface) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(button), buttonIface);
+        QCOMPARE(QAccessible::uniqueId(buttonIface), buttonId);
+        QCOMPARE(buttonIface->role(), QAccessible::Button);
+        QCOMPARE(buttonIface->text(QAccessible::Name), QStringLiteral("OK"));
+        QAccessibleInterface *dialogIface = buttonIface->parent();
+        while (dialogIface && dialogIface->role() != QAccessible::AlertMessage)
+            dialogIface = dialogIface->parent();
+        QVERIFY(dialogIface);
+        QCOMPARE(dialogIface->text(QAccessible::Name), QStringLiteral("Error"));
+        QList<QAccessibleInterface *> labels;
+        collect(dialogIface, QAccessible::StaticText, &labels);
+        QStringList texts;
+        for (QAccessibleInterface *label : qAsConst(labels))
+            texts.append(label->text(QAccessible::Name));
+        QVERIFY2(texts.contains(QStringLiteral(
+                         "300 is not valid. Please specify a value between 1 and 254.")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    if (!deleteWhileOpen) {
+        QTest::keyClick(&host.view, Qt::Key_Return);
+        QTRY_VERIFY(!host.dialogShown());
+    }
+    const QPointer<QObject> dialog = host.dialog();
+    delete host.field();
+    QVERIFY(!dialog);
+    // The window goes on taking keys and clicks.
+    QTest::keyClick(&host.view, Qt::Key_Return);
+    QTest::mouseClick(&host.view, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::qWait(50);
 }
 
 void tst_QuickAccessibility::describedByTheAddress_data()

@@ -217,7 +217,7 @@ void tst_QuickInput::heldKeyThatClosedTheDialog()
     QTRY_VERIFY(dialog->property("opened").toBool());
     QTest::simulateEvent(&host.view, true, key, Qt::NoModifier, text, false);
     // Closed, replaced, and on to the next octet.
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!host.dialogShown());
     QTRY_COMPARE(host.focusedOctet(), 1);
     for (int i = 0; i < 4; ++i) {
         QTest::simulateEvent(&host.view, false, key, Qt::NoModifier, text, true);

@@ -81,7 +81,7 @@ void tst_QuickTranslation::dialogTitle()
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Fehler"));
     QTest::keyClick(&host.view, Qt::Key_Return);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!host.dialogShown());
     QTRY_COMPARE(host.focusedOctet(), 1);
 }
 
