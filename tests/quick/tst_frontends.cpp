@@ -364,13 +364,13 @@ public:
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::keyClick(&host.view, Qt::Key_V, Qt::ControlModifier);
         QTest::qWait(20);
-        QPointer<QObject> dialog =
-                host.field()->findChild<QObject *>(QStringLiteral("warningDialog"));
+        const QObject *dialog = host.dialog();
         if (dialog && dialog->property("opened").toBool()) {
             const QObject *label = dialog->findChild<QObject *>(QStringLiteral("warningMessage"));
             const QString message = label ? label->property("text").toString() : QString();
             QTest::keyClick(&host.view, Qt::Key_Return);
-            return QTest::qWaitFor([&] { return !dialog; }) ? message : QStringLiteral("<open>");
+            return QTest::qWaitFor([&] { return !host.dialogShown(); }) ? message
+                                                                        : QStringLiteral("<open>");
         }
         const QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
         return tip && tip->property("visible").toBool() ? tip->property("text").toString()
