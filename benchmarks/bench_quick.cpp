@@ -3,8 +3,9 @@
 
 // What the Qt Quick field costs against its floor, the same octets and dots written by hand in
 // plain QML, against that floor in the style's TextField as the field's own frame, and against
-// one TextField with the usual input mask. scripts/bench runs it under callgrind and prints the
-// table.
+// one TextField with the usual input mask; the IPv6 field likewise, against its eight groups and
+// seven ":" in the frame and a TextField with a mask of eight hex groups. scripts/bench runs it
+// under callgrind and prints the tables.
 //
 // All four come from QML text given to QQmlComponent::setData, compiled at run time as the
 // field's own view is, and each is made once before anything is measured: what is measured is
@@ -27,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-enum class Candidate { Field, Floor, FramedFloor, Masked };
+enum class Candidate { Field, Floor, FramedFloor, Masked, Field6, FramedFloor6, Masked6 };
 Q_DECLARE_METATYPE(Candidate)
 
 namespace {
@@ -36,6 +37,12 @@ const char fieldQml[] = R"(
 import QtQuick 2.15
 import Dotquad 1.0
 DotquadField {}
+)";
+
+const char field6Qml[] = R"(
+import QtQuick 2.15
+import Dotquad 1.0
+Dotquad6Field {}
 )";
 
 // The field's octets and dots with none of its behaviour: four inputs that take up to three
@@ -86,6 +93,45 @@ TextField {
             + "}\n}\n";
 }
 
+// The IPv6 field's view by hand: eight inputs of up to four hex digits, with the properties and
+// names the field gives its own, and seven ":" in the style's frame.
+QByteArray framedFloor6Qml()
+{
+    QByteArray qml = R"(import QtQuick 2.15
+import QtQuick.Controls 2.15
+TextField {
+    id: view
+    readOnly: true; activeFocusOnTab: false; activeFocusOnPress: false
+    Accessible.ignored: true
+    LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    Row {
+        id: row
+        x: view.leftPadding
+        y: view.topPadding + (view.height - view.topPadding - view.bottomPadding - height) / 2
+)";
+    for (int i = 1; i <= 8; ++i) {
+        if (i > 1)
+            qml += "Text { text: \":\" }\n";
+        qml += "TextInput {\n";
+        if (i == 1)
+            qml += "focus: true\n";
+        qml += R"(width: 40; maximumLength: 4; horizontalAlignment: TextInput.AlignHCenter
+selectByMouse: true; activeFocusOnTab: true
+inputMethodHints: Qt.ImhPreferLowercase | Qt.ImhLatinOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+validator: RegularExpressionValidator { regularExpression: /[0-9a-fA-F]{0,4}/ }
+Accessible.role: Accessible.EditableText; Accessible.name: "Group )"
+                + QByteArray::number(i) + " of 8\"\n}\n";
+    }
+    return qml + "}\n}\n";
+}
+
+const char masked6Qml[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+TextField { inputMask: "HHHH:HHHH:HHHH:HHHH:HHHH:HHHH:HHHH:HHHH;_" }
+)";
+
 // The usual alternative; a mask's blanks pass its own check, so the host checks the text once
 // typed, as it would before using it.
 const char maskedQml[] = R"(
@@ -106,10 +152,11 @@ Flickable {
 }
 )";
 
-const NamedCandidate<Candidate> candidates[] = {{Candidate::Field, "field"},
-                  {Candidate::Floor, "floor"},
-                  {Candidate::FramedFloor, "framed"},
-                  {Candidate::Masked, "masked"}};
+const NamedCandidate<Candidate> candidates[] = {
+        {Candidate::Field, "field"},        {Candidate::Floor, "floor"},
+        {Candidate::FramedFloor, "framed"}, {Candidate::Masked, "masked"},
+        {Candidate::Field6, "field6"},      {Candidate::FramedFloor6, "framed6"},
+        {Candidate::Masked6, "masked6"}};
 
 QByteArray qmlOf(Candidate candidate)
 {
@@ -122,6 +169,12 @@ QByteArray qmlOf(Candidate candidate)
         return framedFloorQml();
     case Candidate::Masked:
         return maskedQml;
+    case Candidate::Field6:
+        return field6Qml;
+    case Candidate::FramedFloor6:
+        return framedFloor6Qml();
+    case Candidate::Masked6:
+        return masked6Qml;
     }
     return {};
 }
@@ -209,6 +262,10 @@ std::vector<QQuickItem *> inputsOf(Candidate candidate, QQuickItem *item)
         for (int i = 0; i < 4; ++i)
             inputs.push_back(item->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(i)));
         break;
+    case Candidate::Field6:
+        for (int i = 0; i < 8; ++i)
+            inputs.push_back(item->findChild<QQuickItem *>(QStringLiteral("group%1").arg(i)));
+        break;
     case Candidate::Floor:
         for (QQuickItem *child : item->childItems()) {
             if (child->inherits("QQuickTextInput"))
@@ -216,6 +273,7 @@ std::vector<QQuickItem *> inputsOf(Candidate candidate, QQuickItem *item)
         }
         break;
     case Candidate::FramedFloor:
+    case Candidate::FramedFloor6:
         for (QQuickItem *child : item->childItems()) {
             if (!child->inherits("QQuickRow"))
                 continue;
@@ -226,6 +284,7 @@ std::vector<QQuickItem *> inputsOf(Candidate candidate, QQuickItem *item)
         }
         break;
     case Candidate::Masked:
+    case Candidate::Masked6:
         inputs.push_back(item);
         break;
     }
@@ -237,11 +296,14 @@ void reset(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *
 {
     switch (candidate) {
     case Candidate::Field:
+    case Candidate::Field6:
         QMetaObject::invokeMethod(item, "clear");
         break;
     case Candidate::Floor:
     case Candidate::FramedFloor:
+    case Candidate::FramedFloor6:
     case Candidate::Masked:
+    case Candidate::Masked6:
         for (QQuickItem *input : inputs)
             input->setProperty("text", QString());
         break;
@@ -253,19 +315,27 @@ void reset(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *
 QString read(Candidate candidate, QQuickItem *item, const std::vector<QQuickItem *> &inputs)
 {
     switch (candidate) {
-    case Candidate::Field: {
+    case Candidate::Field:
+    case Candidate::Field6: {
         const QString address = item->property("address").toString();
         return address.isEmpty() ? QStringLiteral("Error") : address;
     }
     case Candidate::Floor:
-    case Candidate::FramedFloor: {
+    case Candidate::FramedFloor:
+    case Candidate::FramedFloor6: {
         QStringList octets;
         for (const QQuickItem *input : inputs) {
             octets.append(input->property("text").toString());
             if (octets.back().isEmpty())
                 return QStringLiteral("Error");
         }
-        return octets.join(QLatin1Char('.'));
+        return octets.join(QLatin1Char(candidate == Candidate::FramedFloor6 ? ':' : '.'));
+    }
+    case Candidate::Masked6: {
+        static const QRegularExpression address(
+                QStringLiteral("^([0-9a-fA-F]{4}:){7}[0-9a-fA-F]{4}$"));
+        const QString text = item->property("text").toString();
+        return address.match(text).hasMatch() ? text : QStringLiteral("Error");
     }
     case Candidate::Masked: {
         static const QRegularExpression address(QStringLiteral(
@@ -303,8 +373,8 @@ void bench_Quick::initTestCase()
     // environment names another.
     QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
-        QQuickStyle::setStyle(QString::fromLatin1(QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? "Basic"
-                                                                                         : "Default"));
+        QQuickStyle::setStyle(
+                QString::fromLatin1(QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? "Basic" : "Default"));
 }
 
 void bench_Quick::construct_data()
@@ -326,9 +396,10 @@ void bench_Quick::construct()
 }
 
 // A whole address typed by a person, key by key to the window's focus, then read. The same
-// twelve keys for all: the field moves on by itself after three digits and takes "." where an
-// octet is shorter; the mask skips to the next group at "."; the floors stay in their first
-// input.
+// twelve keys for all IPv4 candidates: the field moves on by itself after three digits and takes
+// "." where an octet is shorter; the mask skips to the next group at "."; the floors stay in
+// their first input. The IPv6 candidates take the 32 hex digits of an address with no ":": the
+// field and the mask move on after four, the floor stays in its first input.
 void bench_Quick::typeAddress()
 {
     QFETCH(Candidate, candidate);
@@ -338,7 +409,9 @@ void bench_Quick::typeAddress()
     QQuickItem *item = items.front().get();
     const std::vector<QQuickItem *> inputs = inputsOf(candidate, item);
     QVERIFY(!inputs.empty() && inputs.front());
-    const QByteArray keys("192.168.1.20");
+    const bool ipv6 = candidate == Candidate::Field6 || candidate == Candidate::FramedFloor6
+            || candidate == Candidate::Masked6;
+    const QByteArray keys(ipv6 ? "20010db885a3000000008a2e03707334" : "192.168.1.20");
     QString result;
     QBENCHMARK
     {
@@ -347,8 +420,14 @@ void bench_Quick::typeAddress()
             QTest::keyClick(&host.window, key);
         result = read(candidate, item, inputs);
     }
-    const bool floor = candidate == Candidate::Floor || candidate == Candidate::FramedFloor;
-    QCOMPARE(result, floor ? QStringLiteral("Error") : QStringLiteral("192.168.1.20"));
+    const bool floor = candidate == Candidate::Floor || candidate == Candidate::FramedFloor
+            || candidate == Candidate::FramedFloor6;
+    const QString typed = candidate == Candidate::Field6
+            ? QStringLiteral("2001:db8:85a3::8a2e:370:7334")
+            : candidate == Candidate::Masked6
+            ? QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334")
+            : QStringLiteral("192.168.1.20");
+    QCOMPARE(result, floor ? QStringLiteral("Error") : typed);
 }
 
 // Heap bytes that one shown candidate holds, over a thousand in one window (glibc's count,

@@ -17,11 +17,18 @@
 
 namespace {
 
-// Types as a person would, each key going to the item that has the focus at that moment.
+// Types as a person would, each key going to the item that has the focus at that moment:
+// digits, lower-case hex letters, "." and ":".
 void typeInto(QQuickWindow &window, const QString &keys)
 {
     for (const QChar c : keys) {
-        const int key = c == QLatin1Char('.') ? int(Qt::Key_Period) : Qt::Key_0 + c.digitValue();
+        int key = Qt::Key_0 + c.digitValue();
+        if (c == QLatin1Char('.'))
+            key = Qt::Key_Period;
+        else if (c == QLatin1Char(':'))
+            key = Qt::Key_Colon;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            key = Qt::Key_A + (c.unicode() - 'a');
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, QString(c));
             QCoreApplication::sendEvent(&window, &event);
@@ -30,8 +37,7 @@ void typeInto(QQuickWindow &window, const QString &keys)
 }
 
 // Processes events until `done` holds, for at most five seconds.
-template<typename Condition>
-bool waitFor(Condition done)
+template<typename Condition> bool waitFor(Condition done)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,11 +63,12 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-            QStringLiteral("Enter an IPv4 address, netmask and gateway in Dotquad's Qt Quick fields."));
+            QStringLiteral("Enter IPv4 and IPv6 addresses, a netmask, a prefix length and gateways "
+                           "in Dotquad's Qt Quick fields."));
     parser.addHelpOption();
     const QCommandLineOption screenshot(
             QStringLiteral("screenshot"),
-            QStringLiteral("Render the window, with an address typed in, to <file> and exit."),
+            QStringLiteral("Render the window, with addresses typed in, to <file> and exit."),
             QStringLiteral("file"));
     parser.addOption(screenshot);
     parser.process(app);
@@ -99,8 +106,11 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
     window->requestActivate();
     auto *address = window->findChild<QQuickItem *>(QStringLiteral("addressField"));
-    if (!address || !waitFor([&] { return framed && window->isActive(); }))
+    auto *address6 = window->findChild<QQuickItem *>(QStringLiteral("address6Field"));
+    if (!address || !address6 || !waitFor([&] { return framed && window->isActive(); }))
         return fail(QStringLiteral("the window was not shown"));
+    address6->forceActiveFocus();
+    typeInto(*window, QStringLiteral("2001:db8::20"));
     address->forceActiveFocus();
     framed = false;
     typeInto(*window, QStringLiteral("192.168.1.20"));

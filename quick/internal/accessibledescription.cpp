@@ -5,7 +5,7 @@
 // themselves, so that a reader's "where am I" says which address the person is in.
 
 #include "accessiblemembers.h"
-#include "dotquadfieldprivate.h"
+#include "quickfieldprivate.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -16,17 +16,18 @@ void dropEvent(QAccessibleEvent *) { }
 
 } // namespace
 
-void DotquadFieldPrivate::describeOctets()
+void QuickFieldPrivate::describeOctets()
 {
     // Read by assistive technology only: no cost while none listens. One that comes later
     // finds the focused octet described as the focus enters it.
     if (!frame || !QAccessible::isActive())
         return;
-    QString address = model.dottedText();
+    QString address = joinedText();
     // An empty address has no text to read, as the widget's editor has none.
-    if (address == QLatin1String("..."))
+    if (address.size() == fieldCount() - 1)
         address.clear();
-    for (QQuickItem *input : inputs) {
+    for (int i = 0; i < fieldCount(); ++i) {
+        QQuickItem *input = inputs[i];
         QObject *attached = accessible->attachedTo(input);
         if (!input->hasActiveFocus()) {
             accessible->description.write(attached, address);

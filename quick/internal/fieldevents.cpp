@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// The octet inputs' events, turned into the controller's calls, and what the controller has
-// the octets do.
+// The field inputs' events, turned into the controller's calls, and what the controller has
+// the inputs do.
 
-#include "dotquadfield.h"
-#include "dotquadfieldprivate.h"
+#include "quickfieldprivate.h"
 #include "textmembers.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
+bool QuickFieldPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == frame) {
         if (event->type() == QEvent::MouseButtonPress)
@@ -50,23 +49,23 @@ bool DotquadFieldPrivate::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void DotquadFieldPrivate::framePressed()
+void QuickFieldPrivate::framePressed()
 {
     // As a text field takes the focus on a press; one that has it keeps its octet.
-    if (inputs[0] && !q->hasActiveFocus())
+    if (inputs[0] && !editor->hasActiveFocus())
         inputs[0]->forceActiveFocus(Qt::MouseFocusReason);
 }
 
-void DotquadFieldPrivate::followTabChain()
+void QuickFieldPrivate::followTabChain()
 {
-    for (QQuickItem *input : inputs) {
-        if (input)
-            input->setActiveFocusOnTab(q->activeFocusOnTab());
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (inputs[i])
+            inputs[i]->setActiveFocusOnTab(editor->activeFocusOnTab());
     }
 }
 
 // Lets the input handle `event` itself, from inside this filter.
-void DotquadFieldPrivate::forward(int field, QEvent *event)
+void QuickFieldPrivate::forward(int field, QEvent *event)
 {
     QQuickItem *input = inputs[field];
     forwarding = input;
@@ -78,10 +77,10 @@ void DotquadFieldPrivate::forward(int field, QEvent *event)
 // undo step's marker, which can lie past the text: "1", Home, End, "2", undo twice and redo
 // leave the cursor at 2 in "1". The next edit builds its text from there, the validator refuses
 // it, and the rollback leaves a space in the octet.
-void DotquadFieldPrivate::repairCursor(int field)
+void QuickFieldPrivate::repairCursor(int field)
 {
     QQuickItem *input = inputs[field];
-    const int length = model.text(field).length();
+    const int length = model->text(field).length();
     const int cursor = input->property("cursorPosition").toInt();
     if (cursor >= 0 && cursor <= length && input->property("selectionStart").toInt() >= 0
         && input->property("selectionEnd").toInt() <= length)
@@ -93,49 +92,49 @@ void DotquadFieldPrivate::repairCursor(int field)
 // The field is a stop of the Tab chain itself, as its activeFocusOnTab makes it, but one that
 // hands the focus to an octet: Qt's own step, landing on it from its first octet or around the
 // window's end, would stay.
-bool DotquadFieldPrivate::tabOut(int field, bool forward)
+bool QuickFieldPrivate::tabOut(int field, bool forward)
 {
     // Out of the chain, the outer octets' Tab is the host's items', as any item's is.
-    if (!q->activeFocusOnTab())
+    if (!editor->activeFocusOnTab())
         return false;
     const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     QQuickItem *next = inputs[field]->nextItemInFocusChain(forward);
-    if (next == q)
-        next = q->nextItemInFocusChain(forward);
+    if (next == editor)
+        next = editor->nextItemInFocusChain(forward);
     // Around the window and back: the field is its only stop.
-    if (!next || next == q || isOctet(next))
-        next = inputs[forward ? 0 : 3];
+    if (!next || next == editor || isInput(next))
+        next = inputs[forward ? 0 : fieldCount() - 1];
     next->forceActiveFocus(reason);
     return true;
 }
 
-bool DotquadFieldPrivate::hasSelectedText(int field) const
+bool QuickFieldPrivate::hasSelectedText(int field) const
 {
     return !inputs[field]->property("selectedText").toString().isEmpty();
 }
 
-bool DotquadFieldPrivate::hasFocus(int field) const
+bool QuickFieldPrivate::hasFocus(int field) const
 {
     return inputs[field] && inputs[field]->hasActiveFocus();
 }
 
-void DotquadFieldPrivate::focusField(int field, Qt::FocusReason reason,
-                                     FieldController::Selection selection)
+void QuickFieldPrivate::focusField(int field, Qt::FocusReason reason,
+                                   FieldController::Selection selection)
 {
     QQuickItem *input = inputs[field];
     input->forceActiveFocus(reason);
     if (selection == FieldController::Selection::All)
         selectAllOf(field);
     else if (selection == FieldController::Selection::CursorAtEnd)
-        input->setProperty("cursorPosition", model.text(field).length());
+        input->setProperty("cursorPosition", model->text(field).length());
 }
 
-void DotquadFieldPrivate::selectAll(int field)
+void QuickFieldPrivate::selectAll(int field)
 {
     selectAllOf(field);
 }
 
-void DotquadFieldPrivate::finish(int field, QKeyEvent *returnKey)
+void QuickFieldPrivate::finish(int field, QKeyEvent *returnKey)
 {
     Q_UNUSED(field)
     finish(returnKey != nullptr);
@@ -156,7 +155,7 @@ bool inPopup(const QQuickItem *item)
 
 } // namespace
 
-void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
+void QuickFieldPrivate::inputFocusChanged(int field, bool focused)
 {
     // Whatever gave the focus, a tap included: the press has placed the cursor by now.
     if (focused) {
@@ -166,9 +165,9 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     // The field's own dialog takes the focus for a while; that is no leaving.
     if (controller.isDialogOpen())
         return;
-    QQuickWindow *window = q->window();
+    QQuickWindow *window = editor->window();
     const bool active = window && window->isActive();
-    const bool leaves = !window || !isOctet(window->activeFocusItem());
+    const bool leaves = !window || !isInput(window->activeFocusItem());
     // Focus left the control. The field's focus, given again from code or by a press on the
     // frame, enters at the first octet; the window's, given back after a switch or a popup,
     // returns to the octet that had it.
@@ -178,17 +177,17 @@ void DotquadFieldPrivate::inputFocusChanged(int field, bool focused)
     controller.focusLeft(field, active, leaves);
 }
 
-void DotquadFieldPrivate::finish(bool returnPressed)
+void QuickFieldPrivate::finish(bool returnPressed)
 {
-    const bool finished = (returnPressed || changedSinceFinished) && model.isAcceptable();
+    const bool finished = (returnPressed || changedSinceFinished) && model->isAcceptable();
     if (finished)
         changedSinceFinished = false;
-    QPointer<QObject> guard(q);
-    if (returnPressed && model.isAcceptable()) {
-        Q_EMIT q->accepted();
+    QPointer<QObject> guard(editor);
+    if (returnPressed && model->isAcceptable()) {
+        reportAccepted();
         if (!guard)
             return;
     }
     if (finished)
-        Q_EMIT q->editingFinished();
+        reportEditingFinished();
 }

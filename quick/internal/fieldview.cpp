@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "fieldview.h"
-#include "dotquadfield.h"
 #include "textmembers.h"
 #include "warninglink.h"
 
@@ -92,18 +91,23 @@ QQmlComponent *FieldView::component(QQmlEngine *engine, const QString &file)
     return found;
 }
 
-FieldView *FieldView::create(DotquadField *field)
+FieldView *FieldView::create(QQuickItem *field, const Shape &shape, SizeEditor sizeEditor)
 {
     static const bool registered = (registerTypes(), true);
     Q_UNUSED(registered)
     QQmlComponent *component =
-            FieldView::component(qmlEngine(field), QStringLiteral("FieldView.qml"));
+            FieldView::component(qmlEngine(field), QString::fromLatin1(shape.file));
     QObject *object = component->beginCreate(qmlContext(field));
     auto *frame = qobject_cast<QQuickItem *>(object);
     FieldView *view = frame ? frame->findChild<FieldView *>() : nullptr;
-    if (!view || view->octetItems.count != 4 || view->dotItems.count != 3) {
-        qWarning("DotquadField: %s",
-                 object ? "FieldView.qml declares no row of four octets and three dots"
+    const int count = shape.fieldCount;
+    if (!view || view->octetItems.count != count || view->dotItems.count != count - 1) {
+        qWarning("%s: %s", field->metaObject()->className(),
+                 object ? qPrintable(QStringLiteral("%1 declares no row of %2 inputs and %3 "
+                                                    "separators")
+                                             .arg(QString::fromLatin1(shape.file))
+                                             .arg(count)
+                                             .arg(count - 1))
                         : qPrintable(component->errorString()));
         if (object) {
             component->completeCreate();
@@ -112,21 +116,25 @@ FieldView *FieldView::create(DotquadField *field)
         return nullptr;
     }
     view->field = field;
+    view->sizeField = sizeEditor;
+    view->widest = shape.widest;
+    view->octetItems.capacity = count;
+    view->dotItems.capacity = count - 1;
     view->frameItem = frame;
     view->pending = component;
-    // The frame has the active focus while an octet has it, and shows the style's focus.
+    // The frame has the active focus while an input has it, and shows the style's focus.
     frame->setFlag(QQuickItem::ItemIsFocusScope);
     frame->setParent(field);
     frame->setParentItem(field);
-    // Octet, dot, octet, ...: the focus chain's order, and the layout's.
-    for (int i = 0; i < 4; ++i) {
+    // Input, separator, input, ...: the focus chain's order, and the layout's.
+    for (int i = 0; i < count; ++i) {
         view->octetItems.items[i]->setParentItem(view);
-        if (i < 3)
+        if (i < count - 1)
             view->dotItems.items[i]->setParentItem(view);
     }
     view->textMembers = &TextMembers::of(view->octetItems.items[0], view->dotItems.items[0]);
-    // Pushed, not bound: seven items' bindings cost more than the rare change of a style. The
-    // widths before the row first lays the octets out; the colours once the style's bindings of
+    // Pushed, not bound: the items' bindings cost more than the rare change of a style. The
+    // widths before the row first lays the inputs out; the colours once the style's bindings of
     // the frame's have taken effect, as the view completes.
     view->followFont();
     static const int followFontSlot = slot("followFont()");
@@ -180,7 +188,7 @@ void FieldView::detach()
 
 void FieldView::followImplicitSize()
 {
-    field->setImplicitSize(frameItem->implicitWidth(), frameItem->implicitHeight());
+    sizeField(field, frameItem->implicitWidth(), frameItem->implicitHeight());
     clipToFrame();
 }
 
@@ -197,25 +205,47 @@ void FieldView::clipToFrame()
     setClip(narrow);
 }
 
-// Three digits' room, as wide as the widest octet in most fonts, and the cursor's. Measured once
-// a font: shaping the digits costs more than the rest of an octet's setup. The font is never
-// freed, as freed after the application it would release font engines Qt has torn down.
-qreal FieldView::octetWidth(const QFont &font)
+// The widest input's room and the cursor's: three digits for an octet, as wide as the widest
+// octet in most fonts, and for a group four of the font's widest hex digit ("x"). Measured once a
+// font and family: shaping the digits costs more than the rest of an input's setup. The fonts
+// are never freed, as freed after the application they would release font engines Qt has torn
+// down.
+qreal FieldView::inputWidth(const QFont &font, const char *widest)
 {
-    static QFont *measured = nullptr;
-    static qreal width = 0;
-    if (!measured || *measured != font) {
-        width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("000")) + 4;
-        delete measured;
-        measured = new QFont(font);
+    struct Measured
+    {
+        const char *widest;
+        QFont *font;
+        qreal width;
+    };
+    static Measured measured[2] = {};
+    Measured *m = &measured[1];
+    if (measured[0].widest == widest || !measured[0].widest)
+        m = &measured[0];
+    if (m->font && *m->font == font && m->widest == widest)
+        return m->width;
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromLatin1(widest);
+    qreal room = 0;
+    if (!text.contains(QLatin1Char('x'))) {
+        room = metrics.horizontalAdvance(text);
+    } else {
+        qreal digit = 0;
+        for (const QChar hex : QStringLiteral("0123456789abcdefABCDEF"))
+            digit = qMax(digit, metrics.horizontalAdvance(hex));
+        room = text.size() * digit;
     }
-    return width;
+    m->widest = widest;
+    m->width = room + 4;
+    delete m->font;
+    m->font = new QFont(font);
+    return m->width;
 }
 
 void FieldView::followFont()
 {
     const QVariant font = textMembers->font.read(frameItem);
-    const qreal width = octetWidth(font.value<QFont>());
+    const qreal width = inputWidth(font.value<QFont>(), widest);
     for (QQuickItem *input : octetItems) {
         textMembers->font.write(input, font);
         input->setWidth(width);
@@ -229,8 +259,10 @@ void FieldView::layOut()
 {
     qreal x = 0;
     qreal height = 0;
-    for (int i = 0; i < 4; ++i) {
-        for (QQuickItem *item : {octetItems.items[i], i < 3 ? dotItems.items[i] : nullptr}) {
+    const int count = octetItems.capacity;
+    for (int i = 0; i < count; ++i) {
+        for (QQuickItem *item :
+             {octetItems.items[i], i < count - 1 ? dotItems.items[i] : nullptr}) {
             if (!item)
                 continue;
             item->setX(x);

@@ -3,50 +3,49 @@
 
 // How the controller's refusals are told: a tool tip or a dialog, always after octetRejected.
 
-#include "dotquadfield.h"
-#include "dotquadfieldprivate.h"
+#include "quickfieldprivate.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-void DotquadFieldPrivate::showWarning(AddressModel::WarningStyle style, int field,
-                                      const QString &message)
+void QuickFieldPrivate::showWarning(FieldModel::WarningStyle style, int field,
+                                    const QString &message)
 {
-    if (style == AddressModel::DialogWarning)
+    if (style == FieldModel::DialogWarning)
         showDialog(field, message);
     else
         showTip(field, message);
 }
 
-void DotquadFieldPrivate::hideWarning()
+void QuickFieldPrivate::hideWarning()
 {
     if (tipShown)
         hideTip();
 }
 
-void DotquadFieldPrivate::closeWarning()
+void QuickFieldPrivate::closeWarning()
 {
     if (warnings)
         warnings->closeDialog();
 }
 
-void DotquadFieldPrivate::showTip(int field, const QString &message)
+void QuickFieldPrivate::showTip(int field, const QString &message)
 {
     presenter().showTip(field, message);
     tipShown = true;
 }
 
-void DotquadFieldPrivate::hideTip()
+void QuickFieldPrivate::hideTip()
 {
     tipShown = false;
     if (warnings)
         warnings->hideTip();
 }
 
-void DotquadFieldPrivate::showDialog(int field, const QString &message)
+void QuickFieldPrivate::showDialog(int field, const QString &message)
 {
-    const QQuickWindow *window = q->window();
+    const QQuickWindow *window = editor->window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     // The dialog's keys are the controller's, as an octet's while it is open: it closes the
     // dialog, and the key that closed it goes on repeating into the octet while it is held.
@@ -59,7 +58,7 @@ void DotquadFieldPrivate::showDialog(int field, const QString &message)
     presenter().showDialog(message, focused, keys, [this] { controller.warningClosed(); });
 }
 
-QuickWarningPresenter &DotquadFieldPrivate::presenter()
+QuickWarningPresenter &QuickFieldPrivate::presenter()
 {
     if (!warnings)
         warnings = std::make_unique<QuickWarningPresenter>(this, fieldView);

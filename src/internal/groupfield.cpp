@@ -2,33 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "groupfield.h"
+#include "groupvalidator.h"
 #include "ipv6rules.h"
 
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 
 namespace {
-
-// Up to four hex digits; an input method's full-width ones come through the typing model.
-class GroupValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        Q_UNUSED(pos)
-        if (input.size() > Ipv6Rules::longestGroup)
-            return Invalid;
-        for (const QChar c : input) {
-            if (Ipv6Rules::hexValue(c) < 0 || c.unicode() > 0x7f)
-                return Invalid;
-        }
-        return Acceptable;
-    }
-};
 
 // Four of the widest hex digit and the bearings QLineEdit allows for. Every group of every editor
 // asks as a layout first shows it, nearly always in one font: the last font's width is kept.

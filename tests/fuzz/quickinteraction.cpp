@@ -5,7 +5,8 @@
 // careless person and a busy host would, and checks the field's invariants after every event.
 // A Dotquad widget in a window of its own takes the same events while the field tells its
 // refusals without a dialog: after each, its four fields, focus, cursor and refusals must be
-// the field's.
+// the field's. Then a Dotquad6Field beside a Dotquad6 takes as many events of its own
+// (quickipv6interaction.cpp).
 //
 //   dotquad-quick-fuzz [--events N] [--seed S] [--trace]
 //
@@ -16,6 +17,7 @@
 #include "addressrules.h"
 #include "dotquadtest.h"
 #include "fuzzrun.h"
+#include "quickipv6interaction.h"
 #include "randomevents.h"
 
 #include <dotquadfield.h>
@@ -1206,16 +1208,30 @@ int main(int argc, char *argv[])
     silenceOffscreenNotes();
 
     const RunOptions options = parseRunOptions(
-            app, QStringLiteral("Random interaction test of the Qt Quick field DotquadField."));
+            app,
+            QStringLiteral("Random interaction test of the Qt Quick fields DotquadField and "
+                           "Dotquad6Field."));
     const qint64 count = options.events;
     const quint32 seedValue = options.seed;
-    QuickInteraction interaction(seedValue);
-    if (!interaction.run(count, seedValue, options.trace))
+    {
+        QuickInteraction interaction(seedValue);
+        if (!interaction.run(count, seedValue, options.trace))
+            return 1;
+        std::printf("%lld events from seed %u, %lld fields, %lld dialogs, %lld refusals, %lld "
+                    "address changes, %lld events while read-only, %lld events compared with the "
+                    "widget: all invariants held\n",
+                    count, seedValue, interaction.fields, interaction.dialogs, interaction.refusals,
+                    interaction.addressChanges, interaction.readOnlyEvents,
+                    interaction.comparedEvents);
+        std::fflush(stdout);
+    }
+    Ipv6Figures ipv6;
+    if (!runQuickIpv6(count, seedValue, options.trace, &ipv6))
         return 1;
-    std::printf("%lld events from seed %u, %lld fields, %lld dialogs, %lld refusals, %lld address "
-                "changes, %lld events while read-only, %lld events compared with the widget: "
-                "all invariants held\n",
-                count, seedValue, interaction.fields, interaction.dialogs, interaction.refusals,
-                interaction.addressChanges, interaction.readOnlyEvents, interaction.comparedEvents);
+    std::printf("%lld IPv6 events from seed %u, %lld fields, %lld pastes, %lld refusals, %lld "
+                "address changes, %lld events while read-only, %lld events compared with the "
+                "widget: all invariants held\n",
+                count, seedValue, ipv6.fields, ipv6.pastes, ipv6.refusals, ipv6.addressChanges,
+                ipv6.readOnlyEvents, ipv6.comparedEvents);
     return 0;
 }

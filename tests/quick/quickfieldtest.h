@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
-// What the C++ tests of the Qt Quick field share: a shown, active window holding a QML
-// document that imports the module, and the field's octets.
+// What the C++ tests of the Qt Quick fields share: a shown, active window holding a QML
+// document that imports the module, and the field's inputs (octets, or an IPv6 field's groups).
 
 #ifndef QUICKFIELDTEST_H
 #define QUICKFIELDTEST_H
@@ -27,8 +27,11 @@ class QuickHost
 {
 public:
     // `body` is the QML of the window's root item, with "import Dotquad 1.0" and QtQuick
-    // imported; its DotquadField has the id "field".
-    explicit QuickHost(const QByteArray &body)
+    // imported; its field has the object name "field", its inputs `inputName` with their index.
+    explicit QuickHost(const QByteArray &body, int inputCount = 4,
+                       const QString &inputName = QStringLiteral("octet%1"))
+        : inputCount(inputCount)
+        , inputName(inputName)
     {
         view.resize(400, 200);
         QQmlComponent component(view.engine());
@@ -57,16 +60,19 @@ public:
         return view.activeFocusItem() == input;
     }
 
-    QQuickItem *field() const { return root ? root->findChild<QQuickItem *>(QStringLiteral("field")) : nullptr; }
+    QQuickItem *field() const
+    {
+        return root ? root->findChild<QQuickItem *>(QStringLiteral("field")) : nullptr;
+    }
     QQuickItem *octet(int i) const
     {
         QQuickItem *f = field();
-        return f ? f->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(i)) : nullptr;
+        return f ? f->findChild<QQuickItem *>(inputName.arg(i)) : nullptr;
     }
     QStringList texts() const
     {
         QStringList all;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < inputCount; ++i)
             all.append(octet(i)->property("text").toString());
         return all;
     }
@@ -83,13 +89,15 @@ public:
     }
     int focusedOctet() const
     {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < inputCount; ++i) {
             if (view.activeFocusItem() == octet(i))
                 return i;
         }
         return -1;
     }
 
+    const int inputCount;
+    const QString inputName;
     QQuickView view;
     // Deleted before the view.
     std::unique_ptr<QQuickItem> root;

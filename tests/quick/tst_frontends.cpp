@@ -3,14 +3,19 @@
 
 // What the widget and the Qt Quick field do alike, each table driven through both, as a person
 // uses them: the controller's table of keys, the replacement of a refused entry once the rules
-// changed with its warning open, and a pasted text that holds no address.
+// changed with its warning open, and a pasted text that holds no address; for IPv6, the keys
+// read as the text they spell, pastes and their refusals, through Dotquad6 and Dotquad6Field.
 
 #include "controllertable.h"
 #include "dotquadtest.h"
 #include "quickfieldtest.h"
 
+#include <dotquad6.h>
+#include <dotquad6field.h>
+
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <memory>
 
@@ -223,6 +228,166 @@ private:
     QSignalSpy rejected;
 };
 
+// One IPv6 front end, driven as a person and a host drive it.
+class FrontEnd6
+{
+public:
+    virtual ~FrontEnd6() = default;
+    virtual bool showAndFocus(int group) = 0;
+    virtual void setAddress(const QString &address) = 0;
+    virtual void setWarningStyle(int style) = 0;
+    virtual QString groups() const = 0; // blank-separated
+    virtual QString address() const = 0;
+    virtual int focusedGroup() const = 0;
+    // Types `keys` where the focus is, "\b" as Backspace.
+    virtual void type(const QString &keys) = 0;
+    // Pastes with Ctrl+V; the warning's text, "" for none, once it has shown and closed.
+    virtual QString pasteKey(const QString &clipboard) = 0;
+
+    QList<QVariantList> rejections;
+    QList<QVariantList> prefixes;
+    QList<QVariantList> zones;
+
+protected:
+    template<typename Editor> void spyOn(Editor *editor)
+    {
+        QObject::connect(editor, &Editor::groupRejected,
+                         [this](int group, const QString &text, const QString &message) {
+                             rejections.append(QVariantList {group, text, message});
+                         });
+        QObject::connect(editor, &Editor::prefixPasted,
+                         [this](int prefix) { prefixes.append(QVariantList {prefix}); });
+        QObject::connect(editor, &Editor::zonePasted,
+                         [this](const QString &zone) { zones.append(QVariantList {zone}); });
+    }
+};
+
+class Widget6 : public FrontEnd6
+{
+public:
+    Widget6()
+        : before(new QLineEdit(&window))
+        , editor(new Dotquad6(&window))
+        , fields(editor->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        , closer(&window)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(editor);
+        spyOn(editor);
+    }
+
+    bool showAndFocus(int group) override
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        fields.at(group)->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == fields.at(group); },
+                               5000);
+    }
+    void setAddress(const QString &address) override { editor->setAddress(address); }
+    void setWarningStyle(int style) override
+    {
+        editor->setWarningStyle(Dotquad6::WarningStyle(style));
+    }
+    QString groups() const override { return textsOf(fields).join(QLatin1Char(' ')); }
+    QString address() const override { return editor->address(); }
+    int focusedGroup() const override
+    {
+        return fields.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    }
+    void type(const QString &keys) override
+    {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\b'))
+                keyToFocus(Qt::Key_Backspace);
+            else
+                typeKeys(QString(c));
+        }
+    }
+    QString pasteKey(const QString &clipboard) override
+    {
+        const int seen = closer.seen.size();
+        QGuiApplication::clipboard()->setText(clipboard);
+        keyToFocus(Qt::Key_V, Qt::ControlModifier);
+        // The box is modal: it was open and closed inside the key.
+        QTest::qWait(20);
+        if (closer.seen.size() > seen)
+            return closer.seen.last().text;
+        return editor->warningStyle() == Dotquad6::ToolTipWarning && QToolTip::isVisible()
+                ? QToolTip::text()
+                : QString();
+    }
+
+private:
+    QWidget window;
+    QLineEdit *before;
+    Dotquad6 *editor;
+    QList<QLineEdit *> fields;
+    WarningCloser closer;
+};
+
+class Quick6 : public FrontEnd6
+{
+public:
+    Quick6()
+        : host("Item { TextInput { width: 50; height: 20 } Dotquad6Field { objectName: "
+               "\"field\"; y: 30; warningStyle: Dotquad6Field.DialogWarning } }",
+               8, QStringLiteral("group%1"))
+    {
+        if (auto *field = qobject_cast<Dotquad6Field *>(host.field()))
+            spyOn(field);
+    }
+
+    bool showAndFocus(int group) override { return host.showAndFocus(group); }
+    void setAddress(const QString &address) override
+    {
+        host.field()->setProperty("address", address);
+    }
+    void setWarningStyle(int style) override { host.field()->setProperty("warningStyle", style); }
+    QString groups() const override { return host.texts().join(QLatin1Char(' ')); }
+    QString address() const override { return host.field()->property("address").toString(); }
+    int focusedGroup() const override { return host.focusedOctet(); }
+    void type(const QString &keys) override
+    {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(&host.view, Qt::Key_Backspace);
+            else
+                typeKeys(&host.view, QString(c));
+        }
+    }
+    QString pasteKey(const QString &clipboard) override
+    {
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(&host.view, Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(20);
+        const QObject *dialog = host.dialog();
+        if (dialog && dialog->property("opened").toBool()) {
+            const QObject *label = dialog->findChild<QObject *>(QStringLiteral("warningMessage"));
+            const QString message = label ? label->property("text").toString() : QString();
+            QTest::keyClick(&host.view, Qt::Key_Return);
+            return QTest::qWaitFor([&] { return !host.dialogShown(); }) ? message
+                                                                        : QStringLiteral("<open>");
+        }
+        const QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
+        return tip && tip->property("visible").toBool() ? tip->property("text").toString()
+                                                        : QString();
+    }
+
+private:
+    QuickHost host;
+};
+
+std::unique_ptr<FrontEnd6> frontEnd6(const QString &name)
+{
+    if (name == QLatin1String("widget"))
+        return std::make_unique<Widget6>();
+    return std::make_unique<Quick6>();
+}
+
 std::unique_ptr<FrontEnd> frontEnd(const QString &name)
 {
     if (name == QLatin1String("widget"))
@@ -251,6 +416,12 @@ private Q_SLOTS:
     void rulesChangedWhileWarning();
     void pasteOfNoAddress_data();
     void pasteOfNoAddress();
+    void keys6_data();
+    void keys6();
+    void paste6_data();
+    void paste6();
+    void refusedPaste6_data();
+    void refusedPaste6();
 };
 
 void tst_FrontEnds::initTestCase()
@@ -421,6 +592,183 @@ void tst_FrontEnds::pasteOfNoAddress()
     QTest::qWait(20);
     QCOMPARE(f->texts(), split(after));
     QCOMPARE(f->rejections(), 0);
+}
+
+// The keys of an IPv6 editor are read as the text they spell: the rows of the typing table,
+// with the details each front end must not decide for itself (Backspace, a second "::").
+void tst_FrontEnds::keys6_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("keys"); // "\b" is Backspace
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("focus");
+    struct Row
+    {
+        const char *name;
+        const char *keys;
+        const char *groups;
+        const char *address;
+        int focus;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"full", "2001:db8:85a3:0:0:8a2e:370:7334", "2001 db8 85a3 0 0 8a2e 370 7334", "2001:db8:85a3::8a2e:370:7334", 7},
+        {"digits only, moving on after four", "20010db885a3000000008a2e03707334", "2001 0db8 85a3 0000 0000 8a2e 0370 7334", "2001:db8:85a3::8a2e:370:7334", 7},
+        {"2001:db8::1", "2001:db8::1", "2001 db8 0 0 0 0 0 1", "2001:db8::1", 7},
+        {"the move on after 2001 is its colon", "2001::1", "2001 0 0 0 0 0 0 1", "2001::1", 7},
+        {"fe80::1:2", "fe80::1:2", "fe80 0 0 0 0 0 1 2", "fe80::1:2", 7},
+        {"::1", "::1", "0 0 0 0 0 0 0 1", "::1", 7},
+        {"::", "::", "0 0 0 0 0 0 0 0", "::", 7},
+        {"2001:db8::", "2001:db8::", "2001 db8 0 0 0 0 0 0", "2001:db8::", 7},
+        {"1::2:3:4:5:6:7", "1::2:3:4:5:6:7", "1 0 2 3 4 5 6 7", "1:0:2:3:4:5:6:7", 7},
+        {"an eighth group after :: refused", "1::2:3:4:5:6:7:8", "1 0 2 3 4 5 6 7", "1:0:2:3:4:5:6:7", 7},
+        {"upper case kept as typed", "FE80::A", "FE80 0 0 0 0 0 0 A", "fe80::a", 7},
+        {"no hex digit refused silently", "2g0x01::1", "2001 0 0 0 0 0 0 1", "2001::1", 7},
+        {"dot refused", "::ffff:192.0.2.1", "0 0 0 0 0 ffff 1920 21", "::ffff:25.32.0.33", 7},
+        {"Backspace takes back the second colon of ::", "2001::\b1", "2001 1      ", "", 1},
+        {"Backspace takes back a digit with its move on", "2001::\b\b1", "2001       ", "", 1},
+        {"Backspace in the tail", "fe80::12:3\b\b\b4", "fe80 0 0 0 0 0 0 14", "fe80::14", 7},
+        {"a second :: refused", "1::2::3", "1 0 0 0 0 0 2 3", "1::2:3", 7},
+    };
+    // clang-format on
+    for (const char *front : frontEnds) {
+        for (const Row &row : rows)
+            QTest::addRow("%s: %s", front, row.name)
+                    << front << row.keys << row.groups << row.address << row.focus;
+    }
+}
+
+void tst_FrontEnds::keys6()
+{
+    QFETCH(QString, front);
+    QFETCH(QString, keys);
+    QFETCH(QString, groups);
+    QFETCH(QString, address);
+    QFETCH(int, focus);
+    const std::unique_ptr<FrontEnd6> f = frontEnd6(front);
+    QVERIFY(f->showAndFocus(0));
+    f->type(keys);
+    QCOMPARE(f->groups(), groups);
+    QTRY_COMPARE(f->address(), address);
+    QCOMPARE(f->focusedGroup(), focus);
+}
+
+// A paste is taken whole, in any field, in every form an address is written in.
+void tst_FrontEnds::paste6_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<int>("group"); // pasted into
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("prefix"); // reported, or -1
+    QTest::addColumn<QString>("zone"); // reported, or ""
+    struct Row
+    {
+        const char *name;
+        int group;
+        const char *text;
+        const char *address;
+        int prefix;
+        const char *zone;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"blanks around, upper case", 3, " \t2001:DB8::1\n", "2001:db8::1", -1, ""},
+        {"brackets", 0, "[2001:db8::1]", "2001:db8::1", -1, ""},
+        {"port dropped", 5, "[2001:db8::1]:443", "2001:db8::1", -1, ""},
+        {"prefix", 0, "2001:db8::/32", "2001:db8::", 32, ""},
+        {"zone", 7, "fe80::1%eth0", "fe80::1", -1, "eth0"},
+        {"mapped tail", 2, "::ffff:192.0.2.1", "::ffff:192.0.2.1", -1, ""},
+    };
+    // clang-format on
+    for (const char *front : frontEnds) {
+        for (const Row &row : rows)
+            QTest::addRow("%s: %s", front, row.name)
+                    << front << row.group << row.text << row.address << row.prefix << row.zone;
+    }
+}
+
+void tst_FrontEnds::paste6()
+{
+    QFETCH(QString, front);
+    QFETCH(int, group);
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    QFETCH(int, prefix);
+    QFETCH(QString, zone);
+    const std::unique_ptr<FrontEnd6> f = frontEnd6(front);
+    f->setAddress(QStringLiteral("1::1"));
+    QVERIFY(f->showAndFocus(group));
+    QCOMPARE(f->pasteKey(text), QString());
+    QTRY_COMPARE(f->address(), address);
+    QCOMPARE(f->prefixes.size(), prefix < 0 ? 0 : 1);
+    if (prefix >= 0)
+        QCOMPARE(f->prefixes.at(0).at(0).toInt(), prefix);
+    QCOMPARE(f->zones.size(), zone.isEmpty() ? 0 : 1);
+    if (!zone.isEmpty())
+        QCOMPARE(f->zones.at(0).at(0).toString(), zone);
+    QVERIFY(f->rejections.isEmpty());
+    // The focus ends in the last group, as after typing the address.
+    QTRY_COMPARE(f->focusedGroup(), 7);
+}
+
+// An address-shaped text that is no address changes nothing, and is told in the warning style.
+void tst_FrontEnds::refusedPaste6_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("message");
+    const QString address = QStringLiteral(" is not a valid IPv6 address.");
+    const QString prefix = QStringLiteral(
+            " is not a valid prefix length. Please specify a value between 0 and 128.");
+    struct Row
+    {
+        const char *name;
+        const char *text;
+        const char *refused;
+        bool isPrefix;
+    };
+    const Row rows[] = {
+            {"two ::", "2001::db8::1", "2001::db8::1", false},
+            {"a time", "12:30", "12:30", false},
+            {"prefix above 128", "2001:db8::/129", "129", true},
+    };
+    for (const char *front : frontEnds) {
+        for (const Row &row : rows) {
+            const QString message =
+                    QString::fromLatin1(row.refused) + (row.isPrefix ? prefix : address);
+            QTest::addRow("%s, dialog: %s", front, row.name)
+                    << front << 0 << row.text << row.refused << message;
+            QTest::addRow("%s, tool tip: %s", front, row.name)
+                    << front << 1 << row.text << row.refused << message;
+            QTest::addRow("%s, none: %s", front, row.name)
+                    << front << 2 << row.text << row.refused << message;
+        }
+    }
+}
+
+void tst_FrontEnds::refusedPaste6()
+{
+    QFETCH(QString, front);
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    QFETCH(QString, refused);
+    QFETCH(QString, message);
+    const std::unique_ptr<FrontEnd6> f = frontEnd6(front);
+    f->setAddress(QStringLiteral("1::1"));
+    f->setWarningStyle(style);
+    QVERIFY(f->showAndFocus(1));
+    // With no warning the host tells the person, from the signal's message.
+    QCOMPARE(f->pasteKey(text), style == 2 ? QString() : message);
+    QCOMPARE(f->rejections.size(), 1);
+    QCOMPARE(f->rejections.at(0).at(0).toInt(), 1);
+    QCOMPARE(f->rejections.at(0).at(1).toString(), refused);
+    QCOMPARE(f->rejections.at(0).at(2).toString(), message);
+    QCOMPARE(f->address(), QStringLiteral("1::1"));
+    QCOMPARE(f->groups(), QStringLiteral("1 0 0 0 0 0 0 1"));
 }
 
 QTEST_MAIN(tst_FrontEnds)

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void readOnlySwitch();
     void warningChoice();
     void gatewayRange();
+    void ipv6Page_data();
+    void ipv6Page();
     void screenshot();
     void screenshotFailure();
 
@@ -63,18 +65,21 @@ private:
     }
     QList<QQuickItem *> fields() const
     {
-        return {item("addressField"), item("netmaskField"), item("gatewayField")};
+        return {item("addressField"), item("netmaskField"), item("gatewayField"),
+                item("address6Field"), item("gateway6Field")};
     }
     // Focus in one octet of a field, as a click there gives it.
     bool focusOctet(const char *field, int octet)
     {
-        QQuickItem *input = item(field)->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(octet));
+        QQuickItem *input =
+                item(field)->findChild<QQuickItem *>(QStringLiteral("octet%1").arg(octet));
         input->forceActiveFocus();
         return window->activeFocusItem() == input;
     }
     void click(QQuickItem *target)
     {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        const QPointF centre =
+                target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
@@ -104,9 +109,15 @@ void tst_QuickDemo::cidrPaste_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("netmask");
-    QTest::newRow("a CIDR fills the netmask") << "192.168.1.10/16" << "192.168.1.10" << "255.255.0.0";
-    QTest::newRow("an address alone keeps it") << "10.0.0.1" << "10.0.0.1" << "255.255.255.0";
-    QTest::newRow("a refused prefix changes neither") << "10.0.0.1/33" << "" << "255.255.255.0";
+    QTest::newRow("a CIDR fills the netmask") << "192.168.1.10/16"
+                                              << "192.168.1.10"
+                                              << "255.255.0.0";
+    QTest::newRow("an address alone keeps it") << "10.0.0.1"
+                                               << "10.0.0.1"
+                                               << "255.255.255.0";
+    QTest::newRow("a refused prefix changes neither") << "10.0.0.1/33"
+                                                      << ""
+                                                      << "255.255.255.0";
 }
 
 void tst_QuickDemo::cidrPaste()
@@ -152,8 +163,9 @@ void tst_QuickDemo::warningChoice()
     QVERIFY(focusOctet("netmaskField", 1));
     typeKeys(window, QStringLiteral("250"));
     QCOMPARE(item("refusal")->property("text").toString(),
-             QStringLiteral("Netmask, octet 2, 250: 250 is not a valid netmask octet. Please specify "
-                            "0, 128, 192, 224, 240, 248, 252, 254 or 255."));
+             QStringLiteral(
+                     "Netmask, octet 2, 250: 250 is not a valid netmask octet. Please specify "
+                     "0, 128, 192, 224, 240, 248, 252, 254 or 255."));
     // The field makes its tip at the first warning it shows.
     QVERIFY(!item("netmaskField")->findChild<QObject *>(QStringLiteral("warningTip")));
 }
@@ -163,9 +175,48 @@ void tst_QuickDemo::gatewayRange()
     QVERIFY(focusOctet("gatewayField", 0));
     typeKeys(window, QStringLiteral("192.168.1.255"));
     QCOMPARE(item("refusal")->property("text").toString(),
-             QStringLiteral("Gateway, octet 4, 255: 255 is not valid. Please specify a value between "
-                            "1 and 254."));
-    QTRY_COMPARE(item("gatewayField")->property("address").toString(), QStringLiteral("192.168.1.254"));
+             QStringLiteral(
+                     "Gateway, octet 4, 255: 255 is not valid. Please specify a value between "
+                     "1 and 254."));
+    QTRY_COMPARE(item("gatewayField")->property("address").toString(),
+                 QStringLiteral("192.168.1.254"));
+}
+
+// A pasted prefix fills the prefix length; a refusal, with no warning, the page's label.
+void tst_QuickDemo::ipv6Page_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("prefix");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a prefix fills the prefix length") << "2001:db8::20/48"
+                                                      << "2001:db8::20" << 48 << "";
+    QTest::newRow("an address alone keeps it") << "[fe80::20]:22"
+                                               << "fe80::20" << 64 << "";
+    QTest::newRow("a refused prefix changes neither")
+            << "2001:db8::20/129"
+            << "" << 64
+            << "IPv6 address, group 3, 129: 129 is not a valid prefix length. Please specify a "
+               "value between 0 and 128.";
+}
+
+void tst_QuickDemo::ipv6Page()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, address);
+    QFETCH(int, prefix);
+    QFETCH(QString, refusal);
+    for (QQuickItem *field : fields())
+        field->setProperty("warningStyle", 2);
+    QCOMPARE(item("gateway6Field")->property("address").toString(), QStringLiteral("fe80::1"));
+    QQuickItem *group = item("address6Field")->findChild<QQuickItem *>(QStringLiteral("group2"));
+    group->forceActiveFocus();
+    QTRY_COMPARE(window->activeFocusItem(), group);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(item("address6Field")->property("address").toString(), address);
+    QCOMPARE(item("prefixField")->property("value").toInt(), prefix);
+    QCOMPARE(item("refusal")->property("text").toString(), refusal);
 }
 
 // The demo itself, as scripts/demo starts it without a display.
@@ -177,8 +228,11 @@ void tst_QuickDemo::screenshot()
     QCOMPARE(runDemoScreenshot(file), 0);
     const QImage image(file);
     QVERIFY(!image.isNull());
-    QCOMPARE(image.width(), 440);
-    QVERIFY2(image.height() > 200 && image.height() < 600, qPrintable(QString::number(image.height())));
+    // At least its own width, wider where the IPv6 fields need it.
+    QVERIFY2(image.width() >= 440 && image.width() < 800,
+             qPrintable(QString::number(image.width())));
+    QVERIFY2(image.height() > 200 && image.height() < 600,
+             qPrintable(QString::number(image.height())));
     // The window's colour, the frames and the text drawn over them: never one flat colour.
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2) {

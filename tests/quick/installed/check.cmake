@@ -13,7 +13,7 @@ endif()
 
 set(module ${PREFIX}/${QML_DIR}/Dotquad)
 foreach(file ${module}/qmldir ${module}/plugins.qmltypes ${module}/libdotquadquickplugin.so
-             ${PREFIX}/${INCLUDEDIR}/dotquadfield.h)
+             ${PREFIX}/${INCLUDEDIR}/dotquadfield.h ${PREFIX}/${INCLUDEDIR}/dotquad6field.h)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

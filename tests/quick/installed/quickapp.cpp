@@ -56,7 +56,9 @@ int main(int argc, char **argv)
     auto *mask = window->findChild<QQuickItem *>(QStringLiteral("mask"));
     auto *gateway = window->findChild<QQuickItem *>(QStringLiteral("gateway"));
     auto *summary = window->findChild<QQuickItem *>(QStringLiteral("summary"));
-    if (!mask || !gateway || !summary)
+    auto *address6 = window->findChild<QQuickItem *>(QStringLiteral("address6"));
+    auto *summary6 = window->findChild<QQuickItem *>(QStringLiteral("summary6"));
+    if (!mask || !gateway || !summary || !address6 || !summary6)
         return 1;
     expect(mask->property("address"), QStringLiteral("255.255.255.0"), "mask address");
     expect(mask->property("prefixLength"), 24, "mask prefix");
@@ -70,6 +72,11 @@ int main(int argc, char **argv)
     int maximum = 0;
     QMetaObject::invokeMethod(gateway, "fieldMaximum", Q_RETURN_ARG(int, maximum), Q_ARG(int, 3));
     expect(maximum, 254, "gateway range");
+    // The host's setter and clear() write a read-only field too.
+    expect(address6->property("address"), QStringLiteral("fe80::1"), "IPv6 address");
+    expect(address6->property("readOnly"), true, "IPv6 readOnly");
+    expect(address6->property("warningStyle").toInt(), 2, "IPv6 warningStyle");
+    expect(summary6->property("text"), QStringLiteral("fe80:0:0:0:0:0:0:1 true"), "IPv6 bindings");
 
     // What the application mapped: the installed module's library, and no QtWidgets.
     QFile maps(QStringLiteral("/proc/self/maps"));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dotquad authors
 // SPDX-License-Identifier: MIT
 
+#include <dotquad6field.h>
 #include <dotquadfield.h>
 
 #include <QGuiApplication>
@@ -29,6 +30,12 @@ int main(int argc, char **argv)
     field->setFieldRange(3, 0, 0);
     if (field->address() != QLatin1String("255.255.0.0") || field->fieldMaximum(3) != 0) {
         std::fprintf(stderr, "unexpected address %s\n", qPrintable(field->address()));
+        return 1;
+    }
+    Dotquad6Field field6;
+    field6.setAddress(QStringLiteral("2001:DB8:0:0:0:0:0:1"));
+    if (field6.address() != QLatin1String("2001:db8::1")) {
+        std::fprintf(stderr, "unexpected IPv6 address %s\n", qPrintable(field6.address()));
         return 1;
     }
     return 0;
