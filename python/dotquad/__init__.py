@@ -4,8 +4,8 @@
 """IPv4 and IPv6 address editors for PyQt applications.
 
 dotquad.qt5 is the editor for PyQt5, dotquad.qt6 the one for PyQt6; either or both may be
-installed. Dotquad, Dotquad6 (the IPv6 editor), DotquadDelegate and DotquadField (the Qt Quick
-field's type, for its enumerations) here are those of the PyQt whose Qt the program has
+installed. Dotquad, Dotquad6 (the IPv6 editor), DotquadDelegate, DotquadField and
+Dotquad6Field (the Qt Quick fields' types, for their enumerations) here are those of the PyQt whose Qt the program has
 loaded when it first asks for them, else of the PyQt it has imported, else PyQt5's, as in 1.1;
 where that leaves two, PyQt5's first, of the flavours installed.
 """
@@ -14,7 +14,7 @@ import importlib
 import importlib.util
 import sys
 
-__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField", "Dotquad6Field"]
 
 _PYQTS = {"qt5": "PyQt5", "qt6": "PyQt6"}
 
@@ -60,6 +60,6 @@ def __getattr__(name):
     if name not in __all__:
         raise AttributeError("module {!r} has no attribute {!r}".format(__name__, name))
     flavour = importlib.import_module(__name__ + "." + _flavour())
-    # One name at a time: DotquadField loads PyQt's QtQuick, which the widgets do not need.
+    # One name at a time: the Qt Quick fields load PyQt's QtQuick, which the widgets do not need.
     globals()[name] = getattr(flavour, name)
     return globals()[name]

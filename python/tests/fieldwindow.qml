@@ -5,9 +5,9 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import Dotquad 1.0
 
-// A PyQt program's window with the field, found by its object name.
+// A PyQt program's window with the fields, found by their object names.
 Window {
-    width: 320
+    width: 480
     height: 120
     visible: true
     title: "Address"
@@ -18,5 +18,12 @@ Window {
         y: 10
         focus: true
         Accessible.name: "Address"
+    }
+
+    Dotquad6Field {
+        objectName: "address6"
+        x: 10
+        y: 60
+        Accessible.name: "IPv6 address"
     }
 }

@@ -13,7 +13,7 @@ from types import SimpleNamespace
 import pytest
 
 from conftest import PYQT, QTest, qt
-from dotquad import DotquadField
+from dotquad import Dotquad6Field, DotquadField
 
 QtQml, QtQuick = (importlib.import_module(PYQT + "." + name) for name in ("QtQml", "QtQuick"))
 Key = qt.QtCore.Qt.Key
@@ -54,7 +54,9 @@ def quick(qtbot):
     field = window.findChild(QtQuick.QQuickItem, "address")
     assert field.metaObject().className() == "DotquadField"
     qtbot.waitUntil(lambda: focused_octet(window) == 0)
-    yield SimpleNamespace(window=window, field=field)
+    field6 = window.findChild(QtQuick.QQuickItem, "address6")
+    assert field6.metaObject().className() == "Dotquad6Field"
+    yield SimpleNamespace(window=window, field=field, field6=field6)
     # The field's own QML must stay quiet through everything the test typed.
     assert warnings == []
 
@@ -165,6 +167,69 @@ def test_enumerations_read_written_and_signalled_in_python(quick, name, value, d
     assert field.property(name) == default
     assert heard == [value, default]
     assert all(isinstance(argument, type(value)) for argument in heard)
+
+
+def focus_group(qtbot, window, field6, group):
+    """Gives group GROUP of the IPv6 field the focus, as a host's code does."""
+    item = field6.findChild(QtQuick.QQuickItem, "group{}".format(group))
+    item.forceActiveFocus()
+    qtbot.waitUntil(lambda: window.activeFocusItem() is item)
+
+
+@pytest.mark.parametrize("keys, text, address", [
+    pytest.param("fe80::1", "fe80:0:0:0:0:0:0:1", "fe80::1", id="the groups after :: fill from the right"),
+    pytest.param("20010db885a3000000008a2e03707334", "2001:0db8:85a3:0000:0000:8a2e:0370:7334",
+                 "2001:db8:85a3::8a2e:370:7334", id="four digits move on"),
+    pytest.param("::", "0:0:0:0:0:0:0:0", "::", id="only ::"),
+])
+def test_typed_ipv6_address_read_from_python(qtbot, quick, keys, text, address):
+    reported = []
+    quick.field6.addressChanged.connect(reported.append)
+    focus_group(qtbot, quick.window, quick.field6, 0)
+
+    type_into(quick.window, [keys])
+
+    assert quick.field6.property("text") == text
+    assert quick.field6.property("address") == address
+    assert quick.field6.address() == address
+    assert reported[-1] == address
+    assert quick.field6.hasAcceptableInput()
+
+
+def test_ipv6_refusal_and_enumeration_in_python(qtbot, quick):
+    field6 = quick.field6
+    # The field that QML made comes to Python as what it is, with its own enumeration.
+    assert isinstance(field6, Dotquad6Field)
+    assert field6.property("warningStyle") == Dotquad6Field.WarningStyle.ToolTipWarning
+    styles = []
+    field6.warningStyleChanged.connect(styles.append)
+    field6.setWarningStyle(Dotquad6Field.WarningStyle.NoWarning)
+    assert styles == [Dotquad6Field.WarningStyle.NoWarning]
+    assert isinstance(styles[0], Dotquad6Field.WarningStyle)
+    rejected = []
+    field6.groupRejected.connect(lambda *refusal: rejected.append(refusal))
+    focus_group(qtbot, quick.window, field6, 0)
+
+    qt.QtGui.QGuiApplication.clipboard().setText("1::2::3")
+    field6.paste()
+
+    assert rejected == [(0, "1::2::3", "1::2::3 is not a valid IPv6 address.")]
+    assert field6.property("text") == ":::::::"
+    assert field6.findChild(qt.QtCore.QObject, "warningTip") is None
+    # A pasted address with a prefix and a zone fills it and tells both.
+    prefixes, zones = [], []
+    field6.prefixPasted.connect(prefixes.append)
+    field6.zonePasted.connect(zones.append)
+    qt.QtGui.QGuiApplication.clipboard().setText("fe80::1%eth0")
+    field6.paste()
+    assert field6.address() == "fe80::1"
+    assert zones == ["eth0"]
+    qt.QtGui.QGuiApplication.clipboard().setText("2001:db8::1/64")
+    field6.paste()
+    assert field6.address() == "2001:db8::1"
+    assert prefixes == [64]
+    field6.clear()
+    assert field6.property("text") == ":::::::"
 
 
 def readme_qml():

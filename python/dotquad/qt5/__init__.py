@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Dotquad authors
 # SPDX-License-Identifier: MIT
 
-"""The IPv4 address editor for PyQt5, on the library's Qt 5 build, and its
-Qt Quick field."""
+"""The IPv4 and IPv6 address editors for PyQt5, on the library's Qt 5 build, and
+their Qt Quick fields."""
 
 from .. import _refuse_second_qt
 
@@ -11,13 +11,13 @@ _refuse_second_qt("qt5")
 
 from ._dotquad import Dotquad, Dotquad6, DotquadDelegate
 
-__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField", "Dotquad6Field"]
 
 
-# The Qt Quick field's module loads PyQt's QtQuick, which a widget program need not have.
+# The Qt Quick fields' module loads PyQt's QtQuick, which a widget program need not have.
 def __getattr__(name):
-    if name != "DotquadField":
+    if name not in ("DotquadField", "Dotquad6Field"):
         raise AttributeError("module {!r} has no attribute {!r}".format(__name__, name))
-    from ._dotquadquick import DotquadField
-    globals()[name] = DotquadField
-    return DotquadField
+    from . import _dotquadquick
+    globals()[name] = getattr(_dotquadquick, name)
+    return globals()[name]

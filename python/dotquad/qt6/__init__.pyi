@@ -5,5 +5,6 @@
 from ._dotquad import Dotquad as Dotquad, Dotquad6 as Dotquad6
 from ._dotquad import DotquadDelegate as DotquadDelegate
 from ._dotquadquick import DotquadField as DotquadField
+from ._dotquadquick import Dotquad6Field as Dotquad6Field
 
-__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField"]
+__all__ = ["Dotquad", "Dotquad6", "DotquadDelegate", "DotquadField", "Dotquad6Field"]
