@@ -22,10 +22,8 @@ void QuickFieldPrivate::describeOctets()
     // finds the focused octet described as the focus enters it.
     if (!frame || !QAccessible::isActive())
         return;
-    QString address = joinedText();
     // An empty address has no text to read, as the widget's editor has none.
-    if (address.size() == fieldCount() - 1)
-        address.clear();
+    const QString address = joinedText().size() == fieldCount() - 1 ? QString() : spokenText();
     for (int i = 0; i < fieldCount(); ++i) {
         QQuickItem *input = inputs[i];
         QObject *attached = accessible->attachedTo(input);

@@ -27,6 +27,14 @@ QString Dotquad6FieldPrivate::joinedText() const
     return model.joinedText();
 }
 
+QString Dotquad6FieldPrivate::spokenText() const
+{
+    // Complete, the address is read in one form, the canonical one, as the widget Dotquad6
+    // reads it; until then as its groups show it.
+    const QString address = model.address();
+    return address.isEmpty() ? model.joinedText() : address;
+}
+
 void Dotquad6FieldPrivate::reportText(const QString &text)
 {
     Q_EMIT q->textChanged(text);

@@ -31,6 +31,7 @@ private:
     void readOnlyChanged() override;
 
     QString joinedText() const override;
+    QString spokenText() const override;
     void reportText(const QString &text) override;
     void reportAcceptable() override;
     void reportAccepted() override;

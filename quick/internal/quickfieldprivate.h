@@ -64,6 +64,9 @@ protected:
     // --- The family's.
     // The fields' texts joined by the family's separator, as the editor's text reads.
     virtual QString joinedText() const = 0;
+    // The address as assistive technology reads it from each field: the joined text, unless
+    // the family reads a complete address in another form.
+    virtual QString spokenText() const { return joinedText(); }
     virtual void reportText(const QString &text) = 0;
     virtual void reportAcceptable() = 0;
     virtual void reportAccepted() = 0;
