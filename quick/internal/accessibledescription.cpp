@@ -10,18 +10,65 @@
 #include <QAccessible>
 #include <QQuickItem>
 
+#include <QSet>
+
+#include <utility>
+
 namespace {
 
 void dropEvent(QAccessibleEvent *) { }
 
+// The editors made while no assistive technology listened: a reader that comes later browses
+// them unfocused, and hears their description only once they are described.
+struct Waiting : QAccessible::ActivationObserver
+{
+    Waiting() { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override;
+
+    QSet<QuickFieldPrivate *> editors;
+    void (*describe)(QuickFieldPrivate *) = nullptr;
+};
+
+Waiting &waiting()
+{
+    static Waiting w;
+    return w;
+}
+
+void Waiting::accessibilityActiveChanged(bool active)
+{
+    if (!active)
+        return;
+    const QSet<QuickFieldPrivate *> now = std::exchange(editors, {});
+    for (QuickFieldPrivate *editor : now)
+        describe(editor);
+}
+
 } // namespace
+
+void QuickFieldPrivate::awaitReader()
+{
+    Waiting &w = waiting();
+    w.describe = [](QuickFieldPrivate *editor) { editor->describeOctets(); };
+    w.editors.insert(this);
+}
+
+void QuickFieldPrivate::forgetReader()
+{
+    // An editor with no view was never described.
+    if (frame)
+        waiting().editors.remove(this);
+}
 
 void QuickFieldPrivate::describeOctets()
 {
-    // Read by assistive technology only: no cost while none listens. One that comes later
-    // finds the focused octet described as the focus enters it.
-    if (!frame || !QAccessible::isActive())
+    // Read by assistive technology only: while none listens the editor only waits for one.
+    if (!frame)
         return;
+    if (!QAccessible::isActive()) {
+        awaitReader();
+        return;
+    }
     // An empty address has no text to read, as the widget's editor has none.
     const QString address = joinedText().size() == fieldCount() - 1 ? QString() : spokenText();
     for (int i = 0; i < fieldCount(); ++i) {

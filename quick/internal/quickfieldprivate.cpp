@@ -45,6 +45,7 @@ QuickFieldPrivate::QuickFieldPrivate(QQuickItem *editor, FieldModel *model)
 
 QuickFieldPrivate::~QuickFieldPrivate()
 {
+    forgetReader();
     if (fieldView)
         fieldView->detach();
 }

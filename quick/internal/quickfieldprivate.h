@@ -103,6 +103,9 @@ private:
     void showReadOnly();
     // The whole address as each input's accessible description (accessibledescription.cpp).
     void describeOctets();
+    // Made while no assistive technology listened, the editor is described once one comes.
+    void awaitReader();
+    void forgetReader();
 
     // fieldevents.cpp
     bool eventFilter(QObject *watched, QEvent *event) override;
