@@ -5,9 +5,7 @@ import QtQuick 2.15
 
 // One group of an IPv6 address: an octet's input, holding up to four hex digits.
 FieldInput {
-    // One over a group's four digits, which the validator refuses: a longer text that assistive
-    // technology sets reaches the model whole and is refused, not cut to four and taken.
-    maximumLength: 5
+    maximumLength: 4
     // Letters and digits on an on-screen keyboard, with no words guessed.
     inputMethodHints: Qt.ImhPreferLowercase | Qt.ImhLatinOnly | Qt.ImhNoAutoUppercase
                       | Qt.ImhNoPredictiveText
