@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QQuickItem>
-
 #include <QSet>
 
 #include <utility>
@@ -31,8 +30,9 @@ struct Waiting : QAccessible::ActivationObserver
 
 Waiting &waiting()
 {
-    static Waiting w;
-    return w;
+    // Never deleted: Qt may tell its observers of the bridge's end after statics are gone.
+    static Waiting *const w = new Waiting;
+    return *w;
 }
 
 void Waiting::accessibilityActiveChanged(bool active)
