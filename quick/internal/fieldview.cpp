@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "fieldview.h"
+#include "accessiblefieldinput.h"
 #include "dotquadfield.h"
 #include "textmembers.h"
 #include "warninglink.h"
@@ -96,6 +97,7 @@ FieldView *FieldView::create(DotquadField *field)
 {
     static const bool registered = (registerTypes(), true);
     Q_UNUSED(registered)
+    AccessibleFieldInput::install();
     QQmlComponent *component =
             FieldView::component(qmlEngine(field), QStringLiteral("FieldView.qml"));
     QObject *object = component->beginCreate(qmlContext(field));

@@ -154,6 +154,10 @@ QUICK = [
          braille=r"IPv4 address, octet 4 of 4 2 \$l"),
     Step("Backspace again", keys("BackSpace"), "^2$", ["backspace", "2"]),
     Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
+    # Values are read whole, not cut at a text attribute run: the focus selects the octet.
+    Step("Shift+Tab onto 168", keys("shift+Tab"), "^168 selected",
+         ["IPv4 address, octet 2 of 4 text.", "168 selected."]),
+    Step("Tab back", keys("Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
     # The octet's description is the whole address, as the widget's.
     Step("where am I", keys("KP_Enter"), r"^192\.168\.1\.$",
          ["IPv4 address, octet 3 of 4 text.", "192.168.1."]),
