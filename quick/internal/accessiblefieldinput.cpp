@@ -22,8 +22,9 @@ void AccessibleFieldInput::install()
     Q_UNUSED(installed)
 }
 
-// The inputs are of the library's FieldInput.qml or a type made from it, made in its view: a
-// bridge asks for one as its Accessible is made, before the row holds it.
+// The inputs are known by their type, the library's FieldInput.qml or one made from it, not by
+// their row: a bridge asks for an input as its Accessible is made, before the row holds it, and
+// Qt keeps the interface it made first.
 QAccessibleInterface *AccessibleFieldInput::create(const QString &className, QObject *object)
 {
     if (!className.startsWith(QLatin1String("FieldInput_QMLTYPE_")))
