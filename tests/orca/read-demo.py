@@ -168,7 +168,8 @@ QUICK = [
     # Typed into the focused octet, whose description changed untold; Orca ends it with a ".".
     Step("where am I after typing", keys("KP_Enter"), r"^192\.168\.1\.255\.$",
          ["IPv4 address, octet 4 of 4 text.", "255 selected.", "192.168.1.255."]),
-    Step("the netmask", keys("Tab"), "^Netmask, octet 1 of 4", ["Netmask, octet 1 of 4 text."]),
+    Step("the netmask", keys("Tab"), "^255 selected",
+         ["Netmask, octet 1 of 4 text.", "255 selected."]),
     Step("the gateway", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),
