@@ -44,6 +44,12 @@ def read_fields(app):
     return octets if all(len(found) == 4 for found in octets.values()) else None
 
 
+def attribute_run(accessible):
+    """Where the text attribute run at the start ends: a reader reads a line up to there."""
+    _, start, end = accessible.queryText().getAttributeRun(0, False)
+    return (start, end)
+
+
 def wait_for(what, seconds, probe):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -90,6 +96,8 @@ def main():
             check(label + " octet names", [o.name for o in octets], names)
             check(label + " octet roles", [o.getRoleName() for o in octets], ["text"] * 4)
             check(label + " octet texts", [text_of(o) for o in octets], texts)
+            check(label + " octets read whole", [attribute_run(o) for o in octets],
+                  [(0, len(text)) for text in texts])
             check(label + " octets editable, not read-only", [states_of(o) for o in octets],
                   [(True, False)] * 4)
 
