@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -23,14 +25,59 @@ Q_DECLARE_METATYPE(Candidate6)
 
 namespace {
 
-// The editor's tree with none of its behaviour: frame, eight fields with their validators,
-// seven colons, layout, focus proxy and one connection a field, ending in an empty lambda.
+// A group's line edit as the editor must size it: four of the widest hex digit whole. With the
+// frame's hints below, the floor is as wide as the editor (669 pixels with Qt 5's default style)
+// and scrolls in the same window as it does. Left to shrink, plain line edits fit the window and
+// show no scroll bar, a cheaper floor than an editor that must show "ffff" in every group.
+class FloorGroup : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize minimumSizeHint() const override
+    {
+        // The last font's width is kept, as the editor keeps it.
+        static QFont lastFont;
+        static int digits = -1;
+        if (digits < 0 || font() != lastFont) {
+            const QFontMetrics metrics(font());
+            int digit = 0;
+            for (const char c : "0123456789abcdef")
+                digit = qMax(digit, c ? metrics.horizontalAdvance(QLatin1Char(c)) : 0);
+            digits = 4 * digit + qMax(0, -metrics.minLeftBearing())
+                    + qMax(0, -metrics.minRightBearing());
+            lastFont = font();
+        }
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins text = textMargins();
+        const QMargins contents = contentsMargins();
+        const int width = digits + style()->pixelMetric(QStyle::PM_TextCursorWidth) + 2 * 2
+                + text.left() + text.right() + contents.left() + contents.right();
+        QSize hint = QLineEdit::minimumSizeHint();
+        const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                       QSize(width, hint.height()), this);
+        hint.setWidth(qMax(hint.width(), framed.width()));
+        return hint;
+    }
+
+private Q_SLOTS:
+    void edited(const QString &) { }
+};
+
+// The editor's tree with none of its behaviour, built with the editor's calls in the editor's
+// order: the frame's style sheet first, which the fields then take as they are made; eight
+// groups with their validators, seven colons, layout, focus proxy, and the editor's two
+// connections a field, ending in empty slots.
 class Floor6 : public QLineEdit
 {
 public:
     explicit Floor6(QWidget *parent = nullptr)
         : QLineEdit(parent)
     {
+        setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
         setReadOnly(true);
         setLayoutDirection(Qt::LeftToRight);
         auto *layout = new QHBoxLayout(this);
@@ -40,13 +87,14 @@ public:
                 colon->setAlignment(Qt::AlignCenter);
                 layout->addWidget(colon);
             }
-            QLineEdit *field = new QLineEdit(this);
+            QLineEdit *field = new FloorGroup(this);
+            field->setMaxLength(4);
             field->setFrame(false);
             field->setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
             field->setAlignment(Qt::AlignCenter);
             field->setValidator(new QRegularExpressionValidator(
                     QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,4}")), field));
-            field->setMaxLength(4);
+            connect(field, SIGNAL(textEdited(QString)), field, SLOT(edited(QString)));
             fields[i] = field;
             layout->addWidget(field);
             if (i > 0)
@@ -56,7 +104,14 @@ public:
         layout->setSpacing(0);
         layout->setContentsMargins(1, 1, 2, 1);
         setFocusProxy(fields[0]);
-        setStyleSheet(QStringLiteral("QLineEdit{border-width:0.5;border-style:outset}"));
+    }
+
+    // The frame holds its groups whole, as the editor's does; a line edit's own hints would
+    // let the window squeeze them.
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return QLineEdit::minimumSizeHint().expandedTo(layout()->totalMinimumSize());
     }
 
     QLineEdit *fields[8];

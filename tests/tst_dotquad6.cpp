@@ -14,6 +14,7 @@
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <QValidator>
 
 namespace {
 
@@ -68,6 +69,7 @@ class tst_Dotquad6 : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void groupSetup();
     void typing_data();
     void typing();
     void inputMethodCommit();
@@ -95,6 +97,34 @@ void tst_Dotquad6::initTestCase()
 {
     silenceOffscreenNotes();
     qRegisterMetaType<Dotquad6::WarningStyle>();
+}
+
+// Each group is made as Dotquad's field is, with its own validator and length in place of the
+// octet's: one validator, owned by the group.
+void tst_Dotquad6::groupSetup()
+{
+    Host6 w;
+    QCOMPARE(w.fields.size(), 8);
+    for (QLineEdit *field : qAsConst(w.fields)) {
+        QCOMPARE(field->maxLength(), 4);
+        QVERIFY(!field->hasFrame());
+        QCOMPARE(field->alignment(), Qt::AlignCenter);
+        QCOMPARE(field->styleSheet(),
+                 QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
+        const QValidator *validator = field->validator();
+        QVERIFY(validator);
+        QCOMPARE(validator->parent(), field);
+        QCOMPARE(field->findChildren<QValidator *>(),
+                 QList<QValidator *> {const_cast<QValidator *>(validator)});
+        QVERIFY(!qobject_cast<const QIntValidator *>(validator));
+        int pos = 0;
+        QString text = QStringLiteral("0aF9");
+        QCOMPARE(validator->validate(text, pos), QValidator::Acceptable);
+        text = QStringLiteral("12345");
+        QCOMPARE(validator->validate(text, pos), QValidator::Invalid);
+        text = QStringLiteral("1g");
+        QCOMPARE(validator->validate(text, pos), QValidator::Invalid);
+    }
 }
 
 void tst_Dotquad6::typing_data()

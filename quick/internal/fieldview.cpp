@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "fieldview.h"
+#include "accessiblefieldinput.h"
 #include "textmembers.h"
 #include "warninglink.h"
 
@@ -95,6 +96,7 @@ FieldView *FieldView::create(QQuickItem *field, const Shape &shape, SizeEditor s
 {
     static const bool registered = (registerTypes(), true);
     Q_UNUSED(registered)
+    AccessibleFieldInput::install();
     QQmlComponent *component =
             FieldView::component(qmlEngine(field), QString::fromLatin1(shape.file));
     QObject *object = component->beginCreate(qmlContext(field));

@@ -15,18 +15,19 @@
 #include <QStyleOptionFrame>
 
 DotquadPart::DotquadPart(QWidget *parent)
-    : QLineEdit(parent)
+    : DotquadPart(new OctetValidator(nullptr), 3, parent)
 {
-    initDotquadPart();
 }
 
-void DotquadPart::initDotquadPart()
+DotquadPart::DotquadPart(QValidator *validator, int maxLength, QWidget *parent)
+    : QLineEdit(parent)
 {
-    setMaxLength(3);
+    setMaxLength(maxLength);
     setFrame(false);
     setStyleSheet(QStringLiteral("QLineEdit{border-width:0;border-style:outset}"));
     setAlignment(Qt::AlignCenter);
-    setValidator(new OctetValidator(this));
+    validator->setParent(this);
+    setValidator(validator);
     connect(this, SIGNAL(textEdited(QString)), this, SLOT(slot_text_Edited(QString)));
 }
 

@@ -57,6 +57,10 @@ public:
     void hideWarningTip();
 
 protected:
+    // A field of another family: its own validator (which the field takes as its child) and
+    // length from the start, so that no octet validator is built only to be replaced.
+    DotquadPart(QValidator *validator, int maxLength, QWidget *parent);
+
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -71,7 +75,6 @@ private Q_SLOTS:
     void slot_text_Edited(const QString &text);
 
 private:
-    void initDotquadPart();
     void undoOrRedo(bool redo);
 
     // The context menu's paste and copy (fieldclipboard.cpp).

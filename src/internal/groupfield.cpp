@@ -32,11 +32,8 @@ int groupTextWidth(const QFont &font)
 } // namespace
 
 GroupField::GroupField(QWidget *parent)
-    : DotquadPart(parent)
+    : DotquadPart(new GroupValidator(nullptr), Ipv6Rules::longestGroup, parent)
 {
-    delete validator();
-    setValidator(new GroupValidator(this));
-    setMaxLength(Ipv6Rules::longestGroup);
 }
 
 QSize GroupField::minimumSizeHint() const

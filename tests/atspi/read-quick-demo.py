@@ -53,6 +53,12 @@ def read_fields(app):
     return octets if all(len(found) == 4 for found in octets.values()) else None
 
 
+def attribute_run(accessible):
+    """Where the text attribute run at the start ends: a reader reads a line up to there."""
+    _, start, end = accessible.queryText().getAttributeRun(0, False)
+    return (start, end)
+
+
 def read_fields6(app):
     """The IPv6 fields' groups and the prefix length's spin box, once all are there."""
     names = [name for name, _, _ in FIELDS6]
@@ -153,6 +159,8 @@ def main():
             address = ".".join(texts)
             check(label + " octet descriptions", [o.description for o in octets],
                   [address if address != "..." else ""] * 4)
+            check(label + " octets read whole", [attribute_run(o) for o in octets],
+                  [(0, len(text)) for text in texts])
             check(label + " octets editable, not read-only", [states_of(o) for o in octets],
                   [(True, False)] * 4)
 

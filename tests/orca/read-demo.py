@@ -154,6 +154,10 @@ QUICK = [
          braille=r"IPv4 address, octet 4 of 4 2 \$l"),
     Step("Backspace again", keys("BackSpace"), "^2$", ["backspace", "2"]),
     Step("Shift+Tab", keys("shift+Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
+    # Values are read whole, not cut at a text attribute run: the focus selects the octet.
+    Step("Shift+Tab onto 168", keys("shift+Tab"), "^168 selected",
+         ["IPv4 address, octet 2 of 4 text.", "168 selected."]),
+    Step("Tab back", keys("Tab"), "octet 3 of 4", ["IPv4 address, octet 3 of 4 text."]),
     # The octet's description is the whole address, as the widget's.
     Step("where am I", keys("KP_Enter"), r"^192\.168\.1\.$",
          ["IPv4 address, octet 3 of 4 text.", "192.168.1."]),
@@ -164,7 +168,8 @@ QUICK = [
     # Typed into the focused octet, whose description changed untold; Orca ends it with a ".".
     Step("where am I after typing", keys("KP_Enter"), r"^192\.168\.1\.255\.$",
          ["IPv4 address, octet 4 of 4 text.", "255 selected.", "192.168.1.255."]),
-    Step("the netmask", keys("Tab"), "^Netmask, octet 1 of 4", ["Netmask, octet 1 of 4 text."]),
+    Step("the netmask", keys("Tab"), "^255 selected",
+         ["Netmask, octet 1 of 4 text.", "255 selected."]),
     Step("the gateway", keys(*["Tab"] * 4), "^Gateway, octet 1 of 4",
          ["Gateway, octet 1 of 4 text."]),
     Step("the warning styles", keys(*["Tab"] * 4), "combo box", ["Warnings editable combo box."]),

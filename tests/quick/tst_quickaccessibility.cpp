@@ -97,9 +97,14 @@ private Q_SLOTS:
     void octets_data();
     void octets();
     void dotsOnceAccessibilityComes();
+    void readWhole_data();
+    void readWhole();
+    void focusAction();
     void nameFromTheHost();
     void assistiveEdits_data();
     void assistiveEdits();
+    void editableText_data();
+    void editableText();
     void textChanges_data();
     void textChanges();
     void refusalIsAlerted_data();
@@ -174,6 +179,97 @@ void tst_QuickAccessibility::dotsOnceAccessibilityComes()
     QCOMPARE(texts.size(), 4);
     QCOMPARE(texts.at(1)->text(QAccessible::Name), QStringLiteral("Octet 2 of 4"));
     QVERIFY(!readsADot(window));
+}
+
+void tst_QuickAccessibility::readWhole_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("octet");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("three digits") << "192.168.1.2" << 1 << "168";
+    QTest::newRow("one digit") << "192.168.1.2" << 3 << "2";
+    QTest::newRow("empty") << "" << 2 << "";
+}
+
+// A reader reads an octet's line up to the end of the text attribute run at the caret: the run
+// is the whole text, wherever the caret stands, as the widget's fields report it. The focus
+// selects the octet, which is read whole too.
+void tst_QuickAccessibility::readWhole()
+{
+    QFETCH(QString, address);
+    QFETCH(int, octet);
+    QFETCH(QString, value);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"" + address.toLatin1()
+                   + "\" } }");
+    QVERIFY(host.showAndFocus(octet));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(host.octet(octet));
+    QVERIFY(iface);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), value.length());
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    int start = -1;
+    int end = -1;
+    for (int offset = 0; offset <= value.length(); ++offset) {
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, value.length());
+    }
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), value);
+    QCOMPARE(text->selectionCount(), value.isEmpty() ? 0 : 1);
+    if (!value.isEmpty()) {
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, value.length());
+    }
+    QCOMPARE(text->cursorPosition(), value.length());
+    // Each character where it is drawn, left to right inside the octet, and found there.
+    const QRect whole = iface->rect();
+    QVERIFY(whole.isValid());
+    int left = whole.left();
+    for (int offset = 0; offset < value.length(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(character.width() > 0 && whole.contains(character.center()),
+                 qPrintable(QStringLiteral("character %1 at %2,%3 %4x%5")
+                                    .arg(offset)
+                                    .arg(character.x())
+                                    .arg(character.y())
+                                    .arg(character.width())
+                                    .arg(character.height())));
+        QVERIFY(character.left() >= left);
+        left = character.right();
+        QCOMPARE(text->offsetAtPoint(character.center()), offset);
+    }
+    QCOMPARE(text->characterRect(value.length()), QRect());
+    QCOMPARE(text->offsetAtPoint(whole.bottomRight() + QPoint(5, 5)), -1);
+    // Other octets keep their texts, names and description.
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Octet %1 of 4").arg(octet + 1));
+    QVERIFY(iface->state().focused);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::setFocusAction()));
+    // Up from the octet as a reader goes: the window holds it, and knows it as its own.
+    QAccessibleInterface *above = iface->parent();
+    QVERIFY(above);
+    QVERIFY(above->indexOfChild(iface) >= 0);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&host.view);
+    while (above && above != window)
+        above = above->parent();
+    QCOMPARE(above, window);
+}
+
+// A reader's focus action moves the focus to the octet, as a click would.
+void tst_QuickAccessibility::focusAction()
+{
+    QuickHost host("Item { DotquadField { objectName: \"field\"; address: \"10.20.30.40\" } }");
+    QVERIFY(host.showAndFocus(0));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(host.octet(2));
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTRY_COMPARE(host.focusedOctet(), 2);
+    QVERIFY(iface->state().focused);
 }
 
 void tst_QuickAccessibility::nameFromTheHost()
@@ -277,6 +373,63 @@ void tst_QuickAccessibility::assistiveEdits()
     // Not from the keyboard: no warning for the person, whose tip is made at its first.
     QObject *tip = host.field()->findChild<QObject *>(QStringLiteral("warningTip"));
     QVERIFY(!tip || !tip->property("visible").toBool());
+}
+
+// A reader's edits through the editable text interface pass the same checks as a text it sets.
+void tst_QuickAccessibility::editableText_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<QString>(
+            "edit"); // insert:OFFSET:TEXT, delete:START:END, replace:START:END:TEXT
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("addressAfter");
+    QTest::addColumn<bool>("refused");
+    const QByteArray address = "address: \"10.20.30.40\"";
+    QTest::newRow("a digit inserted") << address << "insert:2:0"
+                                      << "200"
+                                      << "10.200.30.40" << false;
+    QTest::newRow("a digit deleted") << address << "delete:0:1"
+                                     << "0"
+                                     << "10.0.30.40" << false;
+    QTest::newRow("the octet replaced") << address << "replace:0:2:7"
+                                        << "7"
+                                        << "10.7.30.40" << false;
+    QTest::newRow("above 255 inserted is refused") << address << "insert:0:5"
+                                                   << "20"
+                                                   << "10.20.30.40" << true;
+    QTest::newRow("a replacement above 255 is refused") << address << "replace:0:2:300"
+                                                        << "20"
+                                                        << "10.20.30.40" << true;
+    QTest::newRow("read-only takes no insertion") << address + "; readOnly: true"
+                                                  << "insert:2:0"
+                                                  << "20"
+                                                  << "10.20.30.40" << false;
+}
+
+void tst_QuickAccessibility::editableText()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(QString, edit);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, addressAfter);
+    QFETCH(bool, refused);
+    QuickHost host("Item { DotquadField { objectName: \"field\"; " + properties + " } }");
+    QVERIFY(host.showAndFocus(0));
+    QSignalSpy rejected(host.field(), SIGNAL(octetRejected(int, QString, QString)));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(host.octet(1));
+    QVERIFY(iface);
+    QAccessibleEditableTextInterface *editable = iface->editableTextInterface();
+    QVERIFY(editable);
+    const QStringList parts = edit.split(QLatin1Char(':'));
+    if (parts.at(0) == QLatin1String("insert"))
+        editable->insertText(parts.at(1).toInt(), parts.at(2));
+    else if (parts.at(0) == QLatin1String("delete"))
+        editable->deleteText(parts.at(1).toInt(), parts.at(2).toInt());
+    else
+        editable->replaceText(parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3));
+    QCOMPARE(host.octet(1)->property("text").toString(), textAfter);
+    QTRY_COMPARE(host.field()->property("address").toString(), addressAfter);
+    QCOMPARE(rejected.count(), refused ? 1 : 0);
 }
 
 // Qt Quick tells only of an input's cursor: the field tells what each change of an octet took and
