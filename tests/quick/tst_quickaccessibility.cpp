@@ -179,6 +179,13 @@ void tst_QuickAccessibility::dotsOnceAccessibilityComes()
     QCOMPARE(texts.size(), 4);
     QCOMPARE(texts.at(1)->text(QAccessible::Name), QStringLiteral("Octet 2 of 4"));
     QVERIFY(!readsADot(window));
+    // The octets' own interface, made once a reader came: the text is read whole.
+    int start = -1;
+    int end = -1;
+    QVERIFY(texts.at(1)->textInterface());
+    texts.at(1)->textInterface()->attributes(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
 }
 
 void tst_QuickAccessibility::readWhole_data()
