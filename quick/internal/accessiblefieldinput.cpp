@@ -4,6 +4,7 @@
 #include "accessiblefieldinput.h"
 #include "accessiblemembers.h"
 
+#include <QHash>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,6 +23,25 @@ void AccessibleFieldInput::install()
     Q_UNUSED(installed)
 }
 
+namespace {
+
+// Whether a QML type is the library's, known once per type: qmlContext() makes a context object
+// for each input it is asked of, which every field would then keep.
+bool isLibraryType(const QString &className, QObject *object)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(className);
+    if (found != known.cend())
+        return found.value();
+    const QQmlContext *context = qmlContext(object);
+    const bool library =
+            context && context->baseUrl().toString().startsWith(QLatin1String("qrc:/dotquad/"));
+    known.insert(className, library);
+    return library;
+}
+
+} // namespace
+
 // The inputs are known by their type, the library's FieldInput.qml or one made from it, not by
 // their row: a bridge asks for an input as its Accessible is made, before the row holds it, and
 // Qt keeps the interface it made first.
@@ -29,8 +49,7 @@ QAccessibleInterface *AccessibleFieldInput::create(const QString &className, QOb
 {
     if (!className.startsWith(QLatin1String("FieldInput_QMLTYPE_")))
         return nullptr;
-    const QQmlContext *context = qmlContext(object);
-    if (!context || !context->baseUrl().toString().startsWith(QLatin1String("qrc:/dotquad/")))
+    if (!isLibraryType(className, object))
         return nullptr;
     return new AccessibleFieldInput(static_cast<QQuickItem *>(object));
 }
