@@ -4,6 +4,7 @@
 // The Qt Quick field in the accessibility tree: four editable texts with the widget's names,
 // read-only as the field is, inside the field named by its host.
 
+#include "accessibletree.h"
 #include "quickfieldtest.h"
 
 #include <QAccessible>
@@ -12,34 +13,8 @@
 
 namespace {
 
-// The interfaces under `iface` with `role`, depth first.
-void collect(QAccessibleInterface *iface, QAccessible::Role role,
-             QList<QAccessibleInterface *> *out)
-{
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *child = iface->child(i);
-        if (!child)
-            continue;
-        if (child->role() == role)
-            out->append(child);
-        collect(child, role, out);
-    }
-}
-
 // The objects of the alerts Qt was asked to send, as Qt's own accessibility tests record them.
 QList<QObject *> alerts;
-
-// Whether a "." of the field is in the tree as a text of its own: the dots are drawn, not read.
-bool readsADot(QAccessibleInterface *iface)
-{
-    QList<QAccessibleInterface *> statics;
-    collect(iface, QAccessible::StaticText, &statics);
-    for (QAccessibleInterface *text : qAsConst(statics)) {
-        if (text->text(QAccessible::Name) == QLatin1String("."))
-            return true;
-    }
-    return false;
-}
 
 // The text changes Qt was asked to send, as "octet: removed>inserted@position".
 QStringList textEvents;
@@ -160,7 +135,7 @@ void tst_QuickAccessibility::octets()
         QCOMPARE(texts.at(i)->textInterface()->text(0, 2), values.at(i));
     }
     QVERIFY(texts.at(0)->state().focused);
-    QVERIFY(!readsADot(window));
+    QVERIFY(!readsSeparator(window, QStringLiteral(".")));
 }
 
 // Made while no assistive technology listened, the field's dots stay unread when one comes.
@@ -178,7 +153,7 @@ void tst_QuickAccessibility::dotsOnceAccessibilityComes()
     collect(window, QAccessible::EditableText, &texts);
     QCOMPARE(texts.size(), 4);
     QCOMPARE(texts.at(1)->text(QAccessible::Name), QStringLiteral("Octet 2 of 4"));
-    QVERIFY(!readsADot(window));
+    QVERIFY(!readsSeparator(window, QStringLiteral(".")));
     // The octets' own interface, made once a reader came: the text is read whole.
     int start = -1;
     int end = -1;

@@ -5,38 +5,13 @@
 // Dotquad6's groups, described by the address as the widget's are, and a reader's edits held to
 // the rules a person's typing is.
 
+#include "accessibletree.h"
 #include "quickfieldtest.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 
 namespace {
-
-// The interfaces under `iface` with `role`, depth first.
-void collect(QAccessibleInterface *iface, QAccessible::Role role,
-             QList<QAccessibleInterface *> *out)
-{
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *child = iface->child(i);
-        if (!child)
-            continue;
-        if (child->role() == role)
-            out->append(child);
-        collect(child, role, out);
-    }
-}
-
-// Whether a ":" of the field is in the tree as a text of its own: the colons are drawn, not read.
-bool readsAColon(QAccessibleInterface *iface)
-{
-    QList<QAccessibleInterface *> statics;
-    collect(iface, QAccessible::StaticText, &statics);
-    for (QAccessibleInterface *text : qAsConst(statics)) {
-        if (text->text(QAccessible::Name) == QLatin1String(":"))
-            return true;
-    }
-    return false;
-}
 
 class Quick6Host : public QuickHost
 {
@@ -115,7 +90,7 @@ void tst_QuickAccessibility6::groups()
         QCOMPARE(texts.at(i)->textInterface()->text(0, values.at(i).size()), values.at(i));
     }
     QVERIFY(texts.at(0)->state().focused);
-    QVERIFY(!readsAColon(window));
+    QVERIFY(!readsSeparator(window, QStringLiteral(":")));
 }
 
 void tst_QuickAccessibility6::describedByTheAddress_data()
@@ -196,10 +171,9 @@ void tst_QuickAccessibility6::assistiveEdits_data()
     QTest::newRow("a colon: refused") << address << 1 << "d:b8" << held << "2001:db8::1";
     // As DotquadField's octets cut four digits to three: the input keeps its four characters,
     // as it does of a paste, and what is left passes the check.
-    QTest::newRow("five digits are cut to four, which are checked")
-            << address << 7 << "12345"
-            << "2001:db8:0:0:0:0:0:1234"
-            << "2001:db8::1234";
+    QTest::newRow("five digits are cut to four, which are checked") << address << 7 << "12345"
+                                                                    << "2001:db8:0:0:0:0:0:1234"
+                                                                    << "2001:db8::1234";
     QTest::newRow("read-only takes nothing")
             << address + "; readOnly: true" << 7 << "2" << held << "2001:db8::1";
 }
